@@ -1,0 +1,35 @@
+#include "lessons/form12.h"
+
+namespace tarvolo::Form12 {
+
+namespace {
+using enum ControlKind;
+using enum Picture;
+constexpr auto Hand = MousePointer::Custom;
+
+// TODO Command3: Click: see Algorithms
+void programButtonClick(WindowRegistry&, ControlRef) {}
+
+constexpr ControlLayout controls[] = {
+    {.ref = Command3, .kind = CommandButton, .caption = "QuiZ", .left = 4920, .top = 2400, .width = 975, .height = 495,
+     .tabIndex = 2, .visible = false, .mousePointer = Hand, .mouseIcon = HandCursor, .onClick = programButtonClick},
+    {.ref = Command2, .kind = CommandButton, .caption = "Bye", .left = 120, .top = 2400, .width = 975, .height = 495,
+     .tabIndex = 1, .visible = false, .mousePointer = Hand, .mouseIcon = HandCursor, .onClick = programButtonClick},
+    {.ref = Command1, .kind = CommandButton, .caption = "Hi", .left = 2520, .top = 2400, .width = 975, .height = 495,
+     .tabIndex = 0, .visible = false, .mousePointer = Hand, .mouseIcon = HandCursor, .onClick = programButtonClick},
+    {.ref = Label2, .kind = Label, .caption = "Your icon", .left = 720, .top = 360, .width = 675, .height = 195,
+     .transparent = true, .autoSize = true},
+    {.ref = Image1, .kind = Image, .left = 240, .top = 120, .width = 480, .height = 480, .picture = OutlineArrowIcon},
+    {.ref = Label1, .kind = Label, .caption = " ", .left = 960, .top = 1080, .width = 4095, .height = 255,
+     .transparent = true},
+};
+}  // namespace
+
+const WindowLayout& layout() {
+    static constexpr WindowLayout form{
+        .id = window, .left = 5160, .top = 4125, .width = 6075, .height = 3105, .borderStyle = BorderStyle::FixedSingle,
+        .maxButton = false, .minButton = false, .picture = SkyBackground, .icon = SmileyIcon, .controls = controls};
+    return form;
+}
+
+}  // namespace tarvolo::Form12

@@ -1,0 +1,40 @@
+#include "platform/qt/picture_store.h"
+
+#include <QImageReader>
+
+namespace tarvolo::qt {
+
+QString resourcePath(Picture p) {
+    const std::string_view file = pictureFile(p);
+    return QStringLiteral(":/assets/") + QString::fromUtf8(file.data(), static_cast<qsizetype>(file.size()));
+}
+
+const PictureStore::Loaded& PictureStore::load(Picture p) {
+    auto& cached = m_loaded[static_cast<std::size_t>(p)];
+    if (!cached) {
+        Loaded loaded;
+        if (p != Picture::None) {
+            QImageReader reader(resourcePath(p));
+            ++m_filesRead;
+            // An icon file holds its 32x32 image first, then the 16x16 one.
+            for (int i = 0; i < std::max(1, reader.imageCount()); ++i) {
+                if (i > 0 && !reader.jumpToNextImage())
+                    break;
+                const QPixmap image = QPixmap::fromImage(reader.read());
+                if (i == 0)
+                    loaded.pixmap = image;
+                loaded.icon.addPixmap(image);
+            }
+        }
+        cached = std::move(loaded);
+    }
+    return *cached;
+}
+
+const QCursor& PictureStore::handCursor() {
+    if (!m_hand)
+        m_hand = QCursor(pixmap(Picture::HandCursor), 0, 0);
+    return *m_hand;
+}
+
+}  // namespace tarvolo::qt

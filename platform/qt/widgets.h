@@ -1,0 +1,95 @@
+#pragma once
+// The Qt widgets behind the six control kinds and the course windows. Each turns the learner's
+// input into a call on the window model and nothing else; the toolkit writes their state.
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QWidget>
+#include <functional>
+
+#include "shell/window_model.h"
+
+namespace tarvolo::qt {
+
+// A top-level course window: the background picture at its own size from the client area's
+// top-left corner, cut at the edges; its close box asks the model to end.
+class CourseWindow final : public QWidget {
+public:
+    CourseWindow(const QPixmap* background, std::function<void()> onClose);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    const QPixmap* m_background;
+    std::function<void()> m_onClose;
+};
+
+// A push button that Enter presses as Space does (no window has a default button).
+class ButtonWidget final : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+};
+
+// A check box whose Value only the model changes, clickable anywhere in its rectangle.
+class CheckWidget final : public QCheckBox {
+public:
+    using QCheckBox::QCheckBox;
+
+protected:
+    void nextCheckState() override {}
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+};
+
+// A label that takes a click anywhere in its rectangle.
+class LabelWidget final : public QLabel {
+public:
+    explicit LabelWidget(QWidget* parent, std::function<void()> onClick);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    std::function<void()> m_onClick;
+    bool m_pressed = false;
+};
+
+// A picture at its own size; transparent pixels show what lies beneath.
+class ImageWidget final : public QWidget {
+public:
+    ImageWidget(QWidget* parent, const QPixmap* picture);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    const QPixmap* m_picture;
+};
+
+// A one-pixel line in the window-text colour, between two points of the window.
+class LineWidget final : public QWidget {
+public:
+    LineWidget(QWidget* parent, QPoint from, QPoint to);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    QPoint m_from, m_to;  // in this widget's coordinates
+};
+
+// Texts shown as they stand: `&` is no access-key marker on buttons and check boxes, and "[*]"
+// is no placeholder in a window title.
+QString buttonText(const std::string& caption);
+QString titleText(const std::string& caption);
+
+}  // namespace tarvolo::qt

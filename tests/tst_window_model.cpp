@@ -1,0 +1,290 @@
+// The window model's rules on a small made-up pair of windows: creation on first use, the no-op
+// rule, the nested Click of a changing Value write, the learner's clicks and edits, message boxes
+// and the end of the program.
+
+#include <QTest>
+#include <string>
+#include <vector>
+
+#include "tests/support/headless_toolkit.h"
+
+using namespace tarvolo;
+using tarvolo::testing::HeadlessToolkit;
+
+namespace {
+
+std::vector<std::string> events;  // what the handlers saw, in order
+
+namespace Toy {
+inline constexpr WindowId window = WindowId::Form2;
+inline constexpr ControlRef Check1{window, 0, "Check1"};
+inline constexpr ControlRef Command1{window, 1, "Command1"};
+inline constexpr ControlRef Label1{window, 2, "Label1"};
+inline constexpr ControlRef Text1{window, 3, "Text1"};
+inline constexpr ControlRef Text2{window, 4, "Text2"};
+inline constexpr ControlRef Image1{window, 5, "Image1"};
+}  // namespace Toy
+
+namespace Loaded {
+inline constexpr WindowId window = WindowId::Form3;
+inline constexpr ControlRef Label1{window, 0, "Label1"};
+}  // namespace Loaded
+
+void checkClick(WindowRegistry& r, ControlRef self) {
+    events.push_back("click " + std::string(self.name) + " value " +
+                     std::to_string(static_cast<int>(r.find(self)->value)));
+}
+void commandClick(WindowRegistry& r, ControlRef) {
+    events.emplace_back("command before");
+    r.setValue(Toy::Check1, CheckValue::Grayed);
+    events.emplace_back("command after");
+}
+void labelClick(WindowRegistry&, ControlRef) { events.emplace_back("label"); }
+void textChange(WindowRegistry& r, ControlRef self) { events.push_back("change " + r.text(self)); }
+void load(WindowRegistry& r) {
+    events.push_back("load, label reads " + r.caption(Loaded::Label1) + ", caption " + r.find(Loaded::window)->caption);
+}
+
+constexpr ControlLayout toyControls[] = {
+    {.ref = Toy::Check1, .kind = ControlKind::CheckBox, .caption = "box", .tabIndex = 0, .onClick = checkClick},
+    {.ref = Toy::Command1, .kind = ControlKind::CommandButton, .caption = "go", .tabIndex = 1,
+     .onClick = commandClick},
+    {.ref = Toy::Label1, .kind = ControlKind::Label, .caption = "label", .onClick = labelClick},
+    {.ref = Toy::Text1, .kind = ControlKind::TextBox, .caption = " ", .tabIndex = 2, .onClick = textChange},
+    {.ref = Toy::Text2, .kind = ControlKind::TextBox, .caption = "fixed", .tabIndex = 3, .locked = true,
+     .onClick = textChange},
+    {.ref = Toy::Image1, .kind = ControlKind::Image, .picture = Picture::SmileyIcon},
+};
+constexpr ControlLayout loadedControls[] = {
+    {.ref = Loaded::Label1, .kind = ControlKind::Label, .caption = "from the layout"},
+};
+constexpr ControlLayout misplacedControls[] = {
+    {.ref = {WindowId::Form4, 1, "Label1"}, .kind = ControlKind::Label},
+};
+
+class ToyCatalogue final : public LayoutCatalogue {
+public:
+    const WindowLayout& layout(WindowId id) const override {
+        static constexpr WindowLayout toy{.id = Toy::window, .caption = "Toy", .controls = toyControls};
+        static constexpr WindowLayout loaded{
+            .id = Loaded::window, .caption = "Loaded", .controls = loadedControls, .onLoad = load};
+        static constexpr WindowLayout misplaced{.id = WindowId::Form4, .controls = misplacedControls};
+        if (id == Toy::window)
+            return toy;
+        if (id == Loaded::window)
+            return loaded;
+        return misplaced;
+    }
+};
+
+struct Model {
+    ToyCatalogue catalogue;
+    HeadlessToolkit toolkit;
+    WindowRegistry registry{catalogue, toolkit};
+    Model() {
+        events.clear();
+        registry.show(Toy::window);
+    }
+    void press(HeadlessToolkit::Key key) { toolkit.press(registry, key); }
+};
+
+}  // namespace
+
+class TestWindowModel : public QObject {
+    Q_OBJECT
+
+private slots:
+    void firstUseCreatesHiddenAndRunsLoadFirst_data() {
+        QTest::addColumn<int>("use");
+        QTest::newRow("caption write") << 0;
+        QTest::newRow("property read") << 1;
+        QTest::newRow("property write") << 2;
+        QTest::newRow("hide") << 3;
+        QTest::newRow("show") << 4;
+    }
+    void firstUseCreatesHiddenAndRunsLoadFirst() {
+        QFETCH(int, use);
+        ToyCatalogue catalogue;
+        HeadlessToolkit toolkit;
+        WindowRegistry r(catalogue, toolkit);
+        events.clear();
+        QVERIFY(!r.find(Loaded::window));
+        switch (use) {
+        case 0: r.setCaption(Loaded::window, "written"); break;
+        case 1: (void)r.visible(Loaded::Label1); break;
+        case 2: r.setCaption(Loaded::Label1, "written"); break;
+        case 3: r.hide(Loaded::window); break;
+        case 4: r.show(Loaded::window); break;
+        }
+        // Load saw the layout's state: the use went on only after it.
+        QCOMPARE(events, std::vector<std::string>{"load, label reads from the layout, caption Loaded"});
+        QCOMPARE(toolkit.windowsCreated, 1);
+        QCOMPARE(r.find(Loaded::window)->visible, use == 4);
+        // A second use creates nothing and runs no Load.
+        r.show(Loaded::window);
+        r.hide(Loaded::window);
+        QCOMPARE(toolkit.windowsCreated, 1);
+        QCOMPARE(events.size(), std::size_t{1});
+    }
+
+    void unchangedWritesAreNoOps() {
+        Model m;
+        const int before = m.toolkit.toolkitUpdates;
+        m.registry.setCaption(Toy::Label1, "label");
+        m.registry.setVisible(Toy::Label1, true);
+        m.registry.setEnabled(Toy::Command1, true);
+        m.registry.setValue(Toy::Check1, CheckValue::Unchecked);
+        m.registry.setCaption(Toy::window, "Toy");
+        m.registry.show(Toy::window);
+        QCOMPARE(m.toolkit.toolkitUpdates, before);
+        QVERIFY(events.empty());
+        m.registry.setForeColor(Toy::Label1, Red);
+        m.registry.setForeColor(Toy::Label1, Red);
+        QCOMPARE(m.toolkit.toolkitUpdates, before + 1);
+    }
+
+    void hiddenWindowKeepsEverything() {
+        Model m;
+        m.registry.setCaption(Toy::Label1, "changed");
+        m.registry.setEnabled(Toy::Command1, false);
+        m.registry.setForeColor(Toy::Label1, Blue);
+        m.toolkit.edit(m.registry, Toy::Text1, "typed");
+        m.toolkit.click(m.registry, Toy::Check1);
+        m.registry.hide(Toy::window);
+        m.registry.show(Toy::window);
+        QCOMPARE(m.registry.caption(Toy::Label1), std::string("changed"));
+        QVERIFY(!m.registry.enabled(Toy::Command1));
+        QCOMPARE(m.registry.find(Toy::Label1)->foreColor, std::optional<Rgb>(Blue));
+        QCOMPARE(m.registry.text(Toy::Text1), std::string("typed"));
+        QCOMPARE(m.registry.find(Toy::Check1)->value, CheckValue::Checked);
+        QCOMPARE(m.toolkit.windowsCreated, 1);
+    }
+
+    // A changing Value write runs the box's Click to its end before the write returns, whether the
+    // box is enabled, visible, or its window shown; the same value again runs nothing.
+    void valueWriteRaisesNestedClick_data() {
+        QTest::addColumn<bool>("enabled");
+        QTest::addColumn<bool>("visible");
+        QTest::addColumn<bool>("windowShown");
+        QTest::newRow("enabled") << true << true << true;
+        QTest::newRow("disabled") << false << true << true;
+        QTest::newRow("hidden box") << true << false << true;
+        QTest::newRow("hidden window") << false << true << false;
+    }
+    void valueWriteRaisesNestedClick() {
+        QFETCH(bool, enabled);
+        QFETCH(bool, visible);
+        QFETCH(bool, windowShown);
+        Model m;
+        m.registry.setEnabled(Toy::Check1, enabled);
+        m.registry.setVisible(Toy::Check1, visible);
+        if (!windowShown)
+            m.registry.hide(Toy::window);
+        commandClick(m.registry, Toy::Command1);
+        QCOMPARE(events, (std::vector<std::string>{"command before", "click Check1 value 2", "command after"}));
+        events.clear();
+        m.registry.setValue(Toy::Check1, CheckValue::Grayed);
+        QVERIFY(events.empty());
+    }
+
+    void learnerClicks() {
+        Model m;
+        // An enabled check box changes its Value before its Click runs.
+        m.toolkit.click(m.registry, Toy::Check1);
+        m.toolkit.click(m.registry, Toy::Check1);
+        QCOMPARE(events, (std::vector<std::string>{"click Check1 value 1", "click Check1 value 0"}));
+        events.clear();
+        // Disabled or hidden controls, images and a hidden window take nothing.
+        m.registry.setEnabled(Toy::Check1, false);
+        m.toolkit.click(m.registry, Toy::Check1);
+        QCOMPARE(m.registry.find(Toy::Check1)->value, CheckValue::Unchecked);
+        m.registry.setVisible(Toy::Label1, false);
+        m.toolkit.click(m.registry, Toy::Label1);
+        m.toolkit.click(m.registry, Toy::Image1);
+        m.registry.setVisible(Toy::Label1, true);
+        m.registry.hide(Toy::window);
+        m.toolkit.click(m.registry, Toy::Label1);
+        QVERIFY(events.empty());
+        m.registry.show(Toy::window);
+        m.toolkit.click(m.registry, Toy::Label1);
+        QCOMPARE(events, std::vector<std::string>{"label"});
+    }
+
+    void changeOncePerEditNeverWhenLocked() {
+        Model m;
+        m.toolkit.edit(m.registry, Toy::Text1, " a");
+        m.toolkit.edit(m.registry, Toy::Text1, " ab");
+        m.toolkit.edit(m.registry, Toy::Text1, " ab");  // no change of text, no Change
+        m.toolkit.edit(m.registry, Toy::Text1, "");
+        m.toolkit.edit(m.registry, Toy::Text2, "edited");
+        QCOMPARE(events, (std::vector<std::string>{"change  a", "change  ab", "change "}));
+        QCOMPARE(m.registry.text(Toy::Text2), std::string("fixed"));
+    }
+
+    void messageHoldsTheHandlerAndBlocksInput() {
+        Model m;
+        std::vector<std::string> seen;
+        m.toolkit.onMessage = [&](std::string_view text) {
+            seen.emplace_back(text);
+            // While the box is open the learner's input reaches nothing.
+            m.toolkit.click(m.registry, Toy::Label1);
+            m.toolkit.press(m.registry, HeadlessToolkit::Key::Space);
+            seen.push_back(std::to_string(events.size()));
+        };
+        m.registry.showMessage("hello");
+        QCOMPARE(seen, (std::vector<std::string>{"hello", "0"}));
+        QVERIFY(!m.registry.messageOpen());
+        m.toolkit.click(m.registry, Toy::Label1);
+        QCOMPARE(events, std::vector<std::string>{"label"});
+    }
+
+    void endProgramRunsNothingFurther() {
+        Model m;
+        bool after = false;
+        try {
+            m.registry.endProgram();
+            after = true;
+        } catch (const ProgramEnded&) {
+        }
+        QVERIFY(!after);
+        QVERIFY(m.toolkit.programEnded);
+        m.toolkit.click(m.registry, Toy::Label1);
+        QVERIFY(events.empty());
+    }
+
+    void closeBoxEndsTheProgram() {
+        Model m;
+        m.registry.learnerClose(Toy::window);
+        QVERIFY(m.registry.ended());
+        QVERIFY(m.toolkit.programEnded);
+    }
+
+    void keyboardWalksTabOrder() {
+        Model m;
+        using Key = HeadlessToolkit::Key;
+        QCOMPARE(m.toolkit.focus(m.registry), std::optional<ControlRef>(Toy::Check1));
+        m.press(Key::Space);
+        QCOMPARE(m.registry.find(Toy::Check1)->value, CheckValue::Checked);
+        m.press(Key::Tab);
+        QCOMPARE(m.toolkit.focus(m.registry), std::optional<ControlRef>(Toy::Command1));
+        m.press(Key::ShiftTab);
+        m.press(Key::ShiftTab);  // wraps to the highest tab position, the locked field
+        QCOMPARE(m.toolkit.focus(m.registry), std::optional<ControlRef>(Toy::Text2));
+        m.press(Key::Tab);
+        QCOMPARE(m.toolkit.focus(m.registry), std::optional<ControlRef>(Toy::Check1));
+        events.clear();
+        m.press(Key::Enter);  // Enter presses only a focused push button
+        m.press(Key::Esc);
+        QVERIFY(events.empty());
+    }
+
+    void misplacedLayoutRowIsRejected() {
+        ToyCatalogue catalogue;
+        HeadlessToolkit toolkit;
+        WindowRegistry r(catalogue, toolkit);
+        QVERIFY_THROWS_EXCEPTION(std::logic_error, r.show(WindowId::Form4));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestWindowModel)
+#include "tst_window_model.moc"
