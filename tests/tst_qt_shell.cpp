@@ -1,26 +1,290 @@
-// The Qt layer on the offscreen platform: what only real widgets can show.
+// The Qt layer on the offscreen platform: what only real widgets can show. Geometry in pixels,
+// window flags, stacking and hit-testing, focus and Tab order, Space and Enter, the modal box,
+// auto-size labels, the `&` rule, pointers and fonts.
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTest>
+#include <QTimer>
+#include <functional>
 
+#include "lessons/form5.h"
+#include "lessons/form9.h"
 #include "platform/qt/qt_toolkit.h"
 #include "shell/course.h"
 #include "shell/form2.h"
+#include "shell/form3.h"
+#include "shell/form4.h"
 
 using namespace tarvolo;
+
+Q_DECLARE_METATYPE(tarvolo::ControlRef)
+Q_DECLARE_METATYPE(tarvolo::WindowId)
+
+namespace {
+
+struct QtCourse {
+    qt::QtToolkit toolkit;
+    WindowRegistry registry{courseLayouts(), toolkit};
+    QtCourse() {
+        toolkit.attach(registry);
+        startCourse(registry);
+    }
+    QWidget* window(WindowId id) { return toolkit.window(id); }
+    QWidget* widget(ControlRef c) { return toolkit.widget(c); }
+    // A learner's left click at the middle of a control (or at `at`, in its own coordinates).
+    void click(ControlRef c, std::optional<QPoint> at = std::nullopt) {
+        QWidget* w = widget(c);
+        QTest::mouseClick(w, Qt::LeftButton, {}, at.value_or(w->rect().center()));
+    }
+    void toMenu() {
+        click(Form2::Command2);
+        QVERIFY(window(WindowId::Form4)->isVisible());
+    }
+    // The widget with the keyboard focus, once the window shown last has become active.
+    QWidget* focusIn(WindowId id) {
+        if (!QTest::qWaitForWindowActive(window(id)))
+            return nullptr;
+        return QApplication::focusWidget();
+    }
+};
+
+// Runs `answer` on the message box as soon as it is open.
+void whenBoxOpens(std::function<void(QMessageBox*)> answer) {
+    QTimer::singleShot(0, [answer] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        answer(box);
+    });
+}
+
+}  // namespace
 
 class TestQtShell : public QObject {
     Q_OBJECT
 
 private slots:
-    void welcomeWindowGeometry() {
-        qt::QtToolkit toolkit;
-        WindowRegistry registry(courseLayouts(), toolkit);
-        toolkit.attach(registry);
-        startCourse(registry);
-        QWidget* w = toolkit.window(WindowId::Form2);
-        QVERIFY(w);
-        QCOMPARE(w->geometry(), QRect(268, 249, 500, 222));
+    // 15 twips a pixel at 96 dpi; a window's rectangle is its client area.
+    void geometryInPixels_data() {
+        QTest::addColumn<ControlRef>("control");
+        QTest::addColumn<QRect>("rect");
+        QTest::newRow("button") << Form2::Command2 << QRect(424, 136, 57, 25);
+        QTest::newRow("label") << Form2::Label2 << QRect(48, 136, 265, 81);
+        QTest::newRow("image at its picture's size") << Form2::Image1 << QRect(8, 16, 32, 32);
+        QTest::newRow("check box") << Form4::Check1 << QRect(360, 48, 209, 17);
+        QTest::newRow("text box") << Form9::Text1 << QRect(336, 184, 65, 19);
+        QTest::newRow("line: one pixel, cut where it leaves the window") << Form5::Line1 << QRect(304, 0, 1, 225);
+    }
+    void geometryInPixels() {
+        QFETCH(ControlRef, control);
+        QFETCH(QRect, rect);
+        QtCourse c;
+        c.registry.show(control.window);
+        QCOMPARE(c.widget(control)->geometry(), rect);
+    }
+
+    void windowsAndTheirBorders_data() {
+        QTest::addColumn<WindowId>("id");
+        QTest::addColumn<QRect>("rect");
+        QTest::addColumn<bool>("fixed");
+        QTest::newRow("welcome") << WindowId::Form2 << QRect(268, 249, 500, 222) << true;
+        QTest::newRow("lesson menu") << WindowId::Form4 << QRect(247, 267, 592, 171) << true;
+        QTest::newRow("test program") << WindowId::Form6 << QRect(393, 310, 276, 98) << false;
+    }
+    void windowsAndTheirBorders() {
+        QFETCH(WindowId, id);
+        QFETCH(QRect, rect);
+        QFETCH(bool, fixed);
+        QtCourse c;
+        c.registry.show(id);
+        QWidget* w = c.window(id);
+        QCOMPARE(w->geometry(), rect);
+        QCOMPARE(w->minimumSize() == w->maximumSize(), fixed);
+        QCOMPARE(bool(w->windowFlags() & Qt::WindowMaximizeButtonHint), !fixed);
+        QCOMPARE(bool(w->windowFlags() & Qt::WindowMinimizeButtonHint), !fixed);
+        QVERIFY(w->windowFlags() & Qt::WindowCloseButtonHint || !fixed);
+        // Form6 names no icon: it keeps the system's default, never a program-wide one.
+        QCOMPARE(w->windowIcon().isNull(), id == WindowId::Form6);
+    }
+
+    // Buttons, check boxes and text boxes above labels, images and lines; within a layer the
+    // earlier row above the later.
+    void stackingDecidesWhatAPointHits_data() {
+        QTest::addColumn<WindowId>("id");
+        QTest::addColumn<QPoint>("point");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("text boxes overlap: the earlier row on top") << WindowId::Form9 << QPoint(350, 201) << "Text2";
+        QTest::newRow("image over the end of a label") << WindowId::Form9 << QPoint(452, 276) << "Image3";
+        QTest::newRow("label above the picture beneath it") << WindowId::Form4 << QPoint(240, 90) << "Label2";
+        QTest::newRow("empty area: the window itself") << WindowId::Form2 << QPoint(200, 10) << "";
+    }
+    void stackingDecidesWhatAPointHits() {
+        QFETCH(WindowId, id);
+        QFETCH(QPoint, point);
+        QFETCH(QString, expected);
+        QtCourse c;
+        c.registry.show(id);
+        QWidget* hit = c.window(id)->childAt(point);
+        QCOMPARE(hit ? hit->objectName() : QString(), expected);
+    }
+
+    void checkBoxTakesClicksAnywhereInItsRectangle() {
+        QtCourse c;
+        c.toMenu();
+        QWidget* mark = c.widget(Form4::Check1);
+        c.click(Form4::Check1, QPoint(mark->width() - 2, mark->height() / 2));  // far right of its text
+        QCOMPARE(c.registry.find(Form4::Check1)->value, CheckValue::Checked);
+        QCOMPARE(qobject_cast<QCheckBox*>(mark)->checkState(), Qt::Checked);
+        QVERIFY(c.window(WindowId::Form5)->isVisible());
+        QVERIFY(!c.window(WindowId::Form4)->isVisible());
+    }
+
+    void greyedMarkShowsTheThirdState() {
+        QtCourse c;
+        c.toMenu();
+        c.registry.setEnabled(Form4::Check2, false);
+        c.registry.setValue(Form4::Check2, CheckValue::Grayed);
+        auto* mark = qobject_cast<QCheckBox*>(c.widget(Form4::Check2));
+        QCOMPARE(mark->checkState(), Qt::PartiallyChecked);
+        QVERIFY(!mark->isEnabled());
+        c.registry.hide(WindowId::Form7);
+        c.registry.show(WindowId::Form4);
+        c.click(Form4::Check2);  // disabled: nothing
+        QCOMPARE(c.registry.find(Form4::Check2)->value, CheckValue::Grayed);
+        QVERIFY(c.window(WindowId::Form4)->isVisible());
+    }
+
+    void focusTabAndKeys() {
+        QtCourse c;
+        QWidget* form2 = c.window(WindowId::Form2);
+        QCOMPARE(c.focusIn(WindowId::Form2), c.widget(Form2::Command1));
+        QTest::keyClick(form2, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), c.widget(Form2::Command2));
+        QTest::keyClick(form2, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), c.widget(Form2::Command1));
+        QTest::keyClick(form2, Qt::Key_Escape);  // no cancel button
+        QVERIFY(form2->isVisible());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);  // Enter presses "About"
+        QVERIFY(c.window(WindowId::Form3)->isVisible());
+        QVERIFY(!form2->isVisible());
+        QCOMPARE(c.focusIn(WindowId::Form3), c.widget(Form3::Command1));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);  // Space presses "OK"
+        QVERIFY(form2->isVisible());
+        QCOMPARE(c.focusIn(WindowId::Form2), c.widget(Form2::Command1));
+        QTest::keyClick(form2, Qt::Key_Tab);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);  // "Continue"
+        QVERIFY(c.window(WindowId::Form4)->isVisible());
+        QCOMPARE(c.focusIn(WindowId::Form4), c.widget(Form4::Check1));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);  // Enter does not toggle a mark
+        QVERIFY(c.window(WindowId::Form4)->isVisible());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QVERIFY(c.window(WindowId::Form5)->isVisible());
+        QCOMPARE(c.registry.find(Form4::Check1)->value, CheckValue::Checked);
+    }
+
+    // The box holds its handler: nothing after the call runs, and no window takes input, until
+    // it is closed, by OK, Enter, Esc or its close box alike.
+    void messageBoxHoldsItsHandler_data() {
+        QTest::addColumn<int>("how");
+        QTest::newRow("OK") << 0;
+        QTest::newRow("Enter") << 1;
+        QTest::newRow("Esc") << 2;
+        QTest::newRow("close box") << 3;
+    }
+    void messageBoxHoldsItsHandler() {
+        QFETCH(int, how);
+        QtCourse c;
+        c.toMenu();
+        c.click(Form4::Check1);  // lesson 1, mark now Checked
+        bool seen = false;
+        whenBoxOpens([&](QMessageBox* box) {
+            seen = true;
+            QCOMPARE(box->windowTitle(), QString("Tarvolo"));
+            QCOMPARE(box->text(), QString("You haven't finish this lesson yet."));
+            QCOMPARE(box->icon(), QMessageBox::NoIcon);
+            QCOMPARE(box->buttons().size(), 1);
+            QCOMPARE(c.registry.find(Form4::Check1)->value, CheckValue::Checked);  // not written yet
+            c.click(Form5::Command2);  // Back, while the box is open: nothing
+            QVERIFY(c.window(WindowId::Form5)->isVisible());
+            switch (how) {
+            case 0: box->buttons().front()->click(); break;
+            case 1: QTest::keyClick(box, Qt::Key_Return); break;
+            case 2: QTest::keyClick(box, Qt::Key_Escape); break;
+            case 3: box->close(); break;
+            }
+        });
+        c.click(Form5::Command1);  // Next in an unfinished lesson
+        QVERIFY(seen);
+        QCOMPARE(c.registry.find(Form4::Check1)->value, CheckValue::Unchecked);
+        QVERIFY(c.window(WindowId::Form5)->isVisible());
+        QVERIFY(!c.window(WindowId::Form4)->isVisible());
+        QVERIFY(!c.registry.ended());
+    }
+
+    void autoSizeLabelFollowsItsCaption() {
+        QtCourse c;
+        c.toMenu();
+        auto* label = qobject_cast<QLabel*>(c.widget(Form4::Label1));
+        QCOMPARE(label->pos(), QPoint(360, 8));
+        QCOMPARE(label->size(), label->sizeHint());
+        const int before = label->width();
+        c.registry.setCaption(Form4::Label1, "Lessons : and a much longer caption");
+        QCOMPARE(label->size(), label->sizeHint());
+        QVERIFY(label->width() > before);
+        QCOMPARE(label->pos(), QPoint(360, 8));
+    }
+
+    // An `&` is shown as itself everywhere: no access key on buttons or check boxes.
+    void ampersandIsNoAccessKey() {
+        QtCourse c;
+        c.toMenu();
+        c.registry.setCaption(Form4::Command1, "Step && Step & go");
+        auto* button = qobject_cast<QPushButton*>(c.widget(Form4::Command1));
+        QCOMPARE(button->text(), QString("Step &&&& Step && go"));
+        QVERIFY(QKeySequence::mnemonic(button->text()).isEmpty());
+        c.registry.setCaption(Form4::Check3, "A&B");
+        QVERIFY(QKeySequence::mnemonic(qobject_cast<QCheckBox*>(c.widget(Form4::Check3))->text()).isEmpty());
+        c.registry.setCaption(Form4::Label2, "Tom & Jerry");
+        QCOMPARE(qobject_cast<QLabel*>(c.widget(Form4::Label2))->text(), QString("Tom & Jerry"));
+        QTest::keyClick(c.window(WindowId::Form4), Qt::Key_B, Qt::AltModifier);  // nothing to press
+        QVERIFY(c.window(WindowId::Form4)->isVisible());
+    }
+
+    void pointersAndFonts() {
+        QtCourse c;
+        c.toMenu();
+        QWidget* quit = c.widget(Form4::Command2);
+        QVERIFY(quit->testAttribute(Qt::WA_SetCursor));
+        QCOMPARE(quit->cursor().shape(), Qt::BitmapCursor);
+        QCOMPARE(quit->cursor().hotSpot(), QPoint(0, 0));
+        QCOMPARE(c.widget(Form4::Check1)->cursor().shape(), Qt::ArrowCursor);
+        // A pointer picture stored without a custom pointer is never shown.
+        QVERIFY(!c.widget(Form4::Check2)->testAttribute(Qt::WA_SetCursor));
+        QVERIFY(!c.window(WindowId::Form4)->testAttribute(Qt::WA_SetCursor));
+        // "MS Sans Serif" stands in as a metric-close free face.
+        QCOMPARE(QFontInfo(c.widget(Form4::Check1)->font()).family(), QString("Liberation Sans"));
+        QCOMPARE(c.widget(Form4::Label1)->font().pointSizeF(), 12.0);
+        QVERIFY(c.widget(Form4::Label1)->font().bold());
+    }
+
+    void closeBoxEndsTheProgram_data() {
+        QTest::addColumn<WindowId>("id");
+        QTest::newRow("welcome") << WindowId::Form2;
+        QTest::newRow("menu, with a hidden window") << WindowId::Form4;
+    }
+    void closeBoxEndsTheProgram() {
+        QFETCH(WindowId, id);
+        QtCourse c;
+        if (id == WindowId::Form4)
+            c.toMenu();
+        QVERIFY(!c.window(id)->close());  // the window itself stays; the program ends
+        QVERIFY(c.registry.ended());
+        QVERIFY(c.toolkit.ended());
+        QVERIFY(!c.window(WindowId::Form2)->isVisible());
+        QVERIFY(!c.window(id)->isVisible());
     }
 };
 
