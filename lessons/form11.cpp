@@ -1,5 +1,7 @@
 #include "lessons/form11.h"
 
+#include "lessons/form9.h"
+
 namespace tarvolo::Form11 {
 
 namespace {
@@ -7,8 +9,12 @@ using enum ControlKind;
 using enum Picture;
 constexpr auto Hand = MousePointer::Custom;
 
-// TODO Command1: Click: see Algorithms
-void okClick(WindowRegistry&, ControlRef) {}
+// "OK": back to lesson 4, whose "Test" is then done for good.
+void okClick(WindowRegistry& r, ControlRef) {
+    r.hide(window);
+    r.show(Form9::window);
+    r.setEnabled(Form9::Command4, false);
+}
 
 constexpr ControlLayout controls[] = {
     {.ref = Command1, .kind = CommandButton, .caption = "OK", .left = 3600, .top = 1080, .width = 495, .height = 375,

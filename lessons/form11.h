@@ -1,4 +1,6 @@
 #pragma once
+// The New Form window of lesson 4, opened from the Test Program window; its OK returns to the
+// lesson with "Test" done.
 
 #include "shell/window_model.h"
 

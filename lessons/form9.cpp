@@ -1,5 +1,9 @@
 #include "lessons/form9.h"
 
+#include <array>
+#include <string_view>
+
+#include "lessons/form6.h"
 #include "lessons/lesson_marks.h"
 
 namespace tarvolo::Form9 {
@@ -9,20 +13,97 @@ using enum ControlKind;
 using enum Picture;
 constexpr auto Hand = MousePointer::Custom;
 
-// TODO Command7: Click: see Algorithms
-void commandButtonPartClick(WindowRegistry&, ControlRef) {}
+// The controls that Load makes visible, in order: the command-button part without Image3. All of
+// them are visible in the layout already, so a new window shows exactly its layout.
+constexpr std::array<ControlRef, 12> shownOnLoad{
+    Label4, Command3, Image2, Label5, Label6, Label7, Text1, Text2, Command4, Label8, Command5, Line2};
 
-// TODO Command6: Click: see Algorithms
-void usingIfClick(WindowRegistry&, ControlRef) {}
+void load(WindowRegistry& r) {
+    for (ControlRef c : shownOnLoad)
+        r.setVisible(c, true);
+}
 
-// TODO Command5: Click: see Algorithms
-void ifClick(WindowRegistry&, ControlRef) {}
+// "Test": sets the Test Program window up with its text and the one "Command Button " button,
+// then leaves the lesson for it. The first write creates Form6 if need be.
+void testClick(WindowRegistry& r, ControlRef) {
+    r.setVisible(Form6::Command4, true);
+    r.setVisible(Form6::Command1, false);
+    r.setVisible(Form6::Command2, false);
+    r.setVisible(Form6::Command3, false);
+    r.setVisible(Form6::Image1, false);
+    r.setVisible(Form6::Image2, false);
+    r.setVisible(Form6::Image3, false);
+    r.setVisible(Form6::Image4, false);
+    r.setCaption(Form6::Label1, "Now click on the command button to change forms.");
+    r.hide(window);
+    r.show(Form6::window);
+}
 
-// TODO Command4: Click: see Algorithms
-void testClick(WindowRegistry&, ControlRef) {}
+// One write of the switch between the right side's two parts. A row with headings writes the
+// caption of the part switched to; every other row writes Visible.
+struct PartSwitchRow {
+    ControlRef control;
+    bool visibleInIfPart = false;
+    std::string_view ifHeading = {};
+    std::string_view commandButtonHeading = {};
+};
 
-// TODO Load
-void load(WindowRegistry&) {}
+// In the order "IF" writes them; the way back (Command7) runs the same rows in the same order with
+// every Visible reversed. The way back's heading ends in a space, unlike the layout's.
+constexpr PartSwitchRow partSwitch[] = {
+    {Image5, true},
+    {Label11, true},
+    {Command7, true},
+    {Line4, true},
+    {Command6, true},
+    {Label10, true},
+    {.control = Label4, .ifHeading = "Command IF", .commandButtonHeading = "Command Button "},
+    {Command3, false},
+    {Image2, false},
+    {Label5, false},
+    {Label6, false},
+    {Label7, false},
+    {Text1, false},
+    {Text2, false},
+    {Command4, false},
+    {Label8, false},
+    {Command5, false},
+    {Line2, false},
+    {Image3, false},
+    {Label9, true},
+    {Line3, true},
+};
+
+// Touches neither Image4 nor any Enabled flag.
+void switchPart(WindowRegistry& r, bool toIfPart) {
+    for (const PartSwitchRow& row : partSwitch) {
+        if (!row.ifHeading.empty())
+            r.setCaption(row.control, toIfPart ? row.ifHeading : row.commandButtonHeading);
+        else
+            r.setVisible(row.control, row.visibleInIfPart == toIfPart);
+    }
+}
+
+// "IF": refused while "Test" is still enabled, that is until the Test Program road is done.
+void ifClick(WindowRegistry& r, ControlRef) {
+    if (r.enabled(Command4)) {
+        r.showMessage("You should learn first the command button.");
+        return;
+    }
+    switchPart(r, true);
+}
+
+// Command7 "Command Button ": back to the command-button part, hiding the IF part's picture first.
+void commandButtonPartClick(WindowRegistry& r, ControlRef) {
+    r.setVisible(Image4, false);
+    switchPart(r, false);
+}
+
+// "Using IF": shows the picture once; its disabled state is what finishes the lesson.
+void usingIfClick(WindowRegistry& r, ControlRef) {
+    r.setEnabled(Command6, false);
+    r.setVisible(Image4, true);
+}
 
 constexpr ControlLayout controls[] = {
     {.ref = Command7, .kind = CommandButton, .caption = "Command Button ", .left = 6720, .top = 4080, .width = 1095,

@@ -1,4 +1,6 @@
 #pragma once
+// Lesson 4 (Writing Code): the lesson window, whose right side shows either the command-button part,
+// with the "Test" road through the Test Program and New Form windows, or the IF part.
 
 #include "shell/window_model.h"
 

@@ -1,5 +1,8 @@
 #include "quiz/form13.h"
 
+#include "quiz/form14.h"
+#include "shell/form4.h"
+
 namespace tarvolo::Form13 {
 
 namespace {
@@ -7,11 +10,17 @@ using enum ControlKind;
 using enum Picture;
 constexpr auto Hand = MousePointer::Custom;
 
-// TODO Command2: Click: see Algorithms
-void noClick(WindowRegistry&, ControlRef) {}
+// "No": back to the lesson menu; the quiz window stays as it is.
+void noClick(WindowRegistry& r, ControlRef) {
+    r.hide(Form13::window);
+    r.show(Form4::window);
+}
 
-// TODO Command1: Click: see Algorithms
-void yesClick(WindowRegistry&, ControlRef) {}
+// "Yes": the quiz window as the quiz last left it (created at question 1 on the first show).
+void yesClick(WindowRegistry& r, ControlRef) {
+    r.hide(Form13::window);
+    r.show(Form14::window);
+}
 
 constexpr ControlLayout controls[] = {
     {.ref = Command2, .kind = CommandButton, .caption = "No", .left = 4560, .top = 960, .width = 975, .height = 495,

@@ -1,5 +1,8 @@
 #include "quiz/form14.h"
 
+#include <array>
+
+#include "quiz/form15.h"
 #include "quiz/quiz_points.h"
 
 namespace tarvolo::Form14 {
@@ -7,10 +10,50 @@ namespace tarvolo::Form14 {
 namespace {
 using enum ControlKind;
 using enum Picture;
-constexpr auto Hand = MousePointer::Custom;
 
-// TODO Check15: Click: see Algorithms
-void wrongAnswerClick(WindowRegistry&, ControlRef) {}
+// The five questions. The boxes stand left, middle, right, which is also lowest number first.
+struct Question {
+    std::string_view number;  // Label1
+    std::string_view text;    // Label2
+    std::array<ControlRef, 3> boxes;
+};
+constexpr std::array<Question, 5> questions{{
+    {"Quiestion 1 ", "Which is the hardest thing in Microsoft Visual Basic 5.0", {Check1, Check2, Check3}},
+    {"Question 2", "What is the first thing you have to do when you create a application?", {Check4, Check5, Check6}},
+    {"Question 3", "From where a user can place an icon?", {Check7, Check8, Check9}},
+    {"Question 4", "Which button does a user press to place a picture?", {Check10, Check11, Check12}},
+    {"Question 5", "What can you make with Microsoft Visual Basic 5.0?", {Check13, Check14, Check15}},
+}};
+
+// The ten wrong answers: each box's message and the question it belongs to.
+struct WrongAnswer {
+    ControlRef box;
+    std::string_view message;
+    int question;
+};
+constexpr std::array<WrongAnswer, 10> wrongAnswers{{
+    {Check1, "Incorrect!", 1},
+    {Check3, "Incorrect!", 1},
+    {Check5, "Incorrect!", 2},
+    {Check6, "Incorrrect!", 2},
+    {Check8, "Incorrect!", 3},
+    {Check9, "Incorrect!", 3},
+    {Check10, "Incorrect1", 4},
+    {Check11, "Incorrect!", 4},
+    {Check13, "Incorrect!", 5},
+    {Check15, "Incorrect!", 5},
+}};
+
+// The Click of every wrong answer: its message, then the next question. The points stay.
+void wrongAnswerClick(WindowRegistry& r, ControlRef self) {
+    for (const WrongAnswer& answer : wrongAnswers) {
+        if (answer.box == self) {
+            r.showMessage(answer.message);
+            advanceQuestion(r, answer.question);
+            return;
+        }
+    }
+}
 
 constexpr ControlLayout controls[] = {
     {.ref = Check15, .kind = CheckBox, .caption = "Writting Text", .left = 4200, .top = 1320, .width = 1335,
@@ -54,6 +97,23 @@ constexpr ControlLayout controls[] = {
      .font = {9.75, true}, .transparent = true, .autoSize = true},
 };
 }  // namespace
+
+void advanceQuestion(WindowRegistry& r, int k) {
+    if (k < 5) {
+        const Question& answered = questions[static_cast<std::size_t>(k - 1)];
+        const Question& next = questions[static_cast<std::size_t>(k)];
+        r.setCaption(Label1, next.number);
+        r.setCaption(Label2, next.text);
+        for (ControlRef box : answered.boxes)
+            r.setVisible(box, false);
+        for (ControlRef box : next.boxes)
+            r.setVisible(box, true);
+    } else {
+        // The window keeps question 5 on it for a later pass.
+        r.hide(Form14::window);
+        r.show(Form15::window);
+    }
+}
 
 const WindowLayout& layout() {
     static constexpr WindowLayout form{

@@ -1,5 +1,7 @@
 #include "quiz/form15.h"
 
+#include "shell/form4.h"
+
 namespace tarvolo::Form15 {
 
 namespace {
@@ -7,8 +9,11 @@ using enum ControlKind;
 using enum Picture;
 constexpr auto Hand = MousePointer::Custom;
 
-// TODO Command1: Click: see Algorithms
-void okClick(WindowRegistry&, ControlRef) {}
+// "OK": back to the lesson menu; the quiz window stays hidden as the last answer left it.
+void okClick(WindowRegistry& r, ControlRef) {
+    r.hide(Form15::window);
+    r.show(Form4::window);
+}
 
 constexpr ControlLayout controls[] = {
     {.ref = Command1, .kind = CommandButton, .caption = "OK", .left = 3480, .top = 1200, .width = 495, .height = 375,

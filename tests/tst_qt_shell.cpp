@@ -118,7 +118,8 @@ private slots:
         QTest::addColumn<QString>("expected");
         QTest::newRow("text boxes overlap: the earlier row on top") << WindowId::Form9 << QPoint(350, 201) << "Text2";
         QTest::newRow("image over the end of a label") << WindowId::Form9 << QPoint(452, 276) << "Image3";
-        QTest::newRow("label above the picture beneath it") << WindowId::Form4 << QPoint(240, 90) << "Label2";
+        QTest::newRow("image above the label listed after it") << WindowId::Form4 << QPoint(240, 90) << "Image1";
+        QTest::newRow("label where no image lies") << WindowId::Form4 << QPoint(200, 90) << "Label2";
         QTest::newRow("empty area: the window itself") << WindowId::Form2 << QPoint(200, 10) << "";
     }
     void stackingDecidesWhatAPointHits() {
