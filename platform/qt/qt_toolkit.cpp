@@ -160,7 +160,8 @@ QWidget* QtToolkit::makeControl(QWidget* parent, const ControlLayout& c, const C
     QWidget* widget = nullptr;
     switch (c.kind) {
     case ControlKind::CommandButton: {
-        auto* button = new ButtonWidget(buttonText(s.caption), parent);
+        auto* button = new ButtonWidget(parent);
+        button->setCaption(s.caption);
         QObject::connect(button, &QPushButton::clicked, button, click);
         widget = button;
         break;
@@ -229,8 +230,10 @@ QWidget* QtToolkit::makeControl(QWidget* parent, const ControlLayout& c, const C
 void QtToolkit::apply(QWidget* widget, const ControlLayout& c, const ControlState& s, Property p) {
     switch (p) {
     case Property::Caption:
-        if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
-            button->setText(buttonText(s.caption));
+        if (auto* button = dynamic_cast<ButtonWidget*>(widget)) {
+            button->setCaption(s.caption);
+        } else if (auto* box = qobject_cast<QCheckBox*>(widget)) {
+            box->setText(buttonText(s.caption));
         } else if (auto* label = qobject_cast<QLabel*>(widget)) {
             label->setText(QString::fromStdString(s.caption));
             if (c.autoSize)

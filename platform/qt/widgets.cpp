@@ -4,6 +4,8 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 
 namespace tarvolo::qt {
 
@@ -23,6 +25,27 @@ void CourseWindow::closeEvent(QCloseEvent* event) {
     // The window stays as it is; the model decides, and ends the program.
     event->ignore();
     m_onClose();
+}
+
+void ButtonWidget::setCaption(const std::string& caption) {
+    m_caption = QString::fromStdString(caption);
+    setText(buttonText(caption));  // the same text, with no access key, for accessibility
+    update();
+}
+
+void ButtonWidget::paintEvent(QPaintEvent*) {
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    option.text.clear();
+    painter.drawControl(QStyle::CE_PushButton, option);
+    QRect text = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
+    if (isDown())
+        text.translate(style()->pixelMetric(QStyle::PM_ButtonShiftHorizontal, &option, this),
+                       style()->pixelMetric(QStyle::PM_ButtonShiftVertical, &option, this));
+    // Plain text: an `&` is drawn as itself.
+    painter.drawItemText(text, Qt::AlignCenter | Qt::TextWordWrap, palette(), isEnabled(), m_caption,
+                         QPalette::ButtonText);
 }
 
 void ButtonWidget::keyPressEvent(QKeyEvent* event) {

@@ -28,13 +28,20 @@ private:
     std::function<void()> m_onClose;
 };
 
-// A push button that Enter presses as Space does (no window has a default button).
+// A push button that Enter presses as Space does (no window has a default button). Its caption
+// is drawn centred and, where it is wider than the button, wrapped at word boundaries, as the
+// layouts expect of their taller two-line buttons.
 class ButtonWidget final : public QPushButton {
 public:
-    using QPushButton::QPushButton;
+    explicit ButtonWidget(QWidget* parent) : QPushButton(parent) {}
+    void setCaption(const std::string& caption);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QString m_caption;  // as written, `&` included
 };
 
 // A check box whose Value only the model changes, clickable anywhere in its rectangle.
