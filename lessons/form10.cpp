@@ -1,5 +1,11 @@
 #include "lessons/form10.h"
 
+#include <algorithm>
+#include <array>
+#include <span>
+#include <string_view>
+
+#include "lessons/form12.h"
 #include "lessons/lesson_marks.h"
 
 namespace tarvolo::Form10 {
@@ -9,17 +15,90 @@ using enum ControlKind;
 using enum Picture;
 constexpr auto Hand = MousePointer::Custom;
 
-// TODO Text1: Change: see Algorithms
-void programNameChange(WindowRegistry&, ControlRef) {}
+// Step 1, "Create Form": disabling it marks lesson 5 done; the step 2 column appears.
+void createFormClick(WindowRegistry& r, ControlRef) {
+    r.showMessage("Form created");
+    r.setEnabled(Command1, false);
+    r.setVisible(Label5, true);
+    r.setVisible(Image3, true);
+    r.setVisible(Label6, true);
+    r.setVisible(Label7, true);
+    r.setVisible(Command2, true);
+    r.setVisible(Line4, true);
+}
 
-// TODO Command5: Click: see Algorithms
-void chooseButtonsClick(WindowRegistry&, ControlRef) {}
+// Step 2, "Place icon": the icon is part of Form12's own layout, so only the step 3 column appears.
+void placeIconClick(WindowRegistry& r, ControlRef) {
+    r.showMessage("Icon Created");
+    r.setEnabled(Command2, false);
+    r.setVisible(Image4, true);
+    r.setVisible(Label9, true);
+    r.setVisible(Label10, true);
+    r.setVisible(Image5, true);
+    r.setVisible(Image6, true);
+    r.setVisible(Image7, true);
+    r.setVisible(Command3, true);
+    r.setVisible(Command4, true);
+    r.setVisible(Command5, true);
+    r.setVisible(Label8, true);
+    r.setVisible(Line5, true);
+}
 
-// TODO Command2: Click: see Algorithms
-void placeIconClick(WindowRegistry&, ControlRef) {}
+// A button of the learner's program and the caption it gets.
+struct ProgramButton {
+    ControlRef button;
+    std::string_view caption;
+};
+constexpr ProgramButton oneButton[] = {{Form12::Command1, "QuiZ"}};
+constexpr ProgramButton twoButtons[] = {{Form12::Command1, "Hi"}, {Form12::Command2, "QuiZ"}};
+constexpr ProgramButton threeButtons[] = {
+    {Form12::Command1, "Hi"}, {Form12::Command2, "Bye"}, {Form12::Command3, "QuiZ"}};
 
-// TODO Command1: Click: see Algorithms
-void createFormClick(WindowRegistry&, ControlRef) {}
+// The three choices of step 3; the last button each one shows is the one that leads to the quiz.
+struct ButtonChoice {
+    ControlRef member;
+    std::string_view message;
+    std::span<const ProgramButton> buttons;  // made visible, then captioned, in this order
+    std::string_view label;                  // Form12.Label1
+};
+constexpr std::array<ButtonChoice, 3> buttonChoices{{
+    {Command3, "1 button created", oneButton, "Your program with an icon and 1 button"},
+    {Command4, "2 buttons created", twoButtons, "Your program with an icon and 2 buttons"},
+    {Command5, "3 buttons created", threeButtons, "Your program with an icon and 3 buttons"},
+}};
+
+// Step 3, "1 button", "2 buttons" or "3 buttons": prepares Form12, which stays hidden, and opens
+// step 4. All three choices are disabled, so the first choice is the only one.
+void chooseButtonsClick(WindowRegistry& r, ControlRef self) {
+    const auto choice = std::ranges::find(buttonChoices, self, &ButtonChoice::member);
+    if (choice == buttonChoices.end())
+        return;
+    r.showMessage(choice->message);
+    r.setVisible(Label11, true);
+    r.setVisible(Label12, true);
+    r.setVisible(Label13, true);
+    r.setVisible(Text1, true);
+    r.setVisible(Command6, true);
+    r.setVisible(Line6, true);
+    r.setVisible(Line5, true);
+    r.setVisible(Label14, true);
+    for (const ProgramButton& b : choice->buttons)
+        r.setVisible(b.button, true);  // the first write creates Form12, hidden
+    r.setCaption(Form12::Label1, choice->label);
+    r.setEnabled(Command3, false);
+    r.setEnabled(Command4, false);
+    r.setEnabled(Command5, false);
+    for (const ProgramButton& b : choice->buttons)
+        r.setCaption(b.button, b.caption);
+}
+
+// Step 4, every edit of the program name: the whole text, unchanged, becomes Form12's title and
+// the final button's caption.
+void programNameChange(WindowRegistry& r, ControlRef) {
+    r.setCaption(Form12::window, r.text(Text1));
+    r.setCaption(Command6, r.text(Text1));
+    r.setVisible(Command6, true);
+}
 
 constexpr ControlLayout controls[] = {
     {.ref = Command6, .kind = CommandButton, .left = 6720, .top = 4560, .width = 1095, .height = 495, .tabIndex = 19,

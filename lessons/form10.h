@@ -1,4 +1,6 @@
 #pragma once
+// Form10, lesson 5: four steps that build the learner's own program window (Form12) - create the
+// form, place the icon, choose one to three buttons, type the program name - and the final button.
 
 #include "shell/window_model.h"
 

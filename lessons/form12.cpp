@@ -1,5 +1,12 @@
 #include "lessons/form12.h"
 
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <string_view>
+
+#include "quiz/form13.h"
+
 namespace tarvolo::Form12 {
 
 namespace {
@@ -7,8 +14,29 @@ using enum ControlKind;
 using enum Picture;
 constexpr auto Hand = MousePointer::Custom;
 
-// TODO Command3: Click: see Algorithms
-void programButtonClick(WindowRegistry&, ControlRef) {}
+// What each button does when its caption is not "QuiZ": a message, or nothing.
+struct ButtonAction {
+    ControlRef button;
+    std::optional<std::string_view> message;
+};
+constexpr std::array<ButtonAction, 3> otherActions{{
+    {Command1, "Hi i am your program!"},
+    {Command2, "No don't leave...!"},
+    {Command3, std::nullopt},
+}};
+
+// Every button is judged by its own caption, not by its place: the one reading exactly "QuiZ"
+// opens the quiz prompt.
+void programButtonClick(WindowRegistry& r, ControlRef self) {
+    if (r.caption(self) == "QuiZ") {
+        r.hide(Form12::window);
+        r.show(Form13::window);
+        return;
+    }
+    const auto action = std::ranges::find(otherActions, self, &ButtonAction::button);
+    if (action != otherActions.end() && action->message)
+        r.showMessage(*action->message);
+}
 
 constexpr ControlLayout controls[] = {
     {.ref = Command3, .kind = CommandButton, .caption = "QuiZ", .left = 4920, .top = 2400, .width = 975, .height = 495,

@@ -1,4 +1,6 @@
 #pragma once
+// Form12, the program window that the learner builds in lesson 5: an icon, a line of text and one to
+// three buttons, titled with the typed program name. Its button captioned "QuiZ" leads to the quiz.
 
 #include "shell/window_model.h"
 

@@ -1,13 +1,147 @@
-#include <QApplication>
-#include <QTest>
+// The typed program name through the real widgets, on the offscreen platform: keystrokes,
+// deletions, input-method text and pasted text in Form10.Text1 reach the final button's caption
+// and Form12's title whole and literally, with no mnemonic and no title placeholder.
 
+#include <QApplication>
+#include <QInputMethodEvent>
+#include <QKeySequence>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+
+#include "lessons/form10.h"
+#include "lessons/form12.h"
 #include "platform/qt/qt_toolkit.h"
+#include "shell/course.h"
+#include "shell/form2.h"
+#include "shell/form4.h"
+
+using namespace tarvolo;
+
+namespace {
+
+struct QtCourse {
+    qt::QtToolkit toolkit;
+    WindowRegistry registry{courseLayouts(), toolkit};
+    QtCourse() {
+        toolkit.attach(registry);
+        startCourse(registry);
+    }
+    QWidget* widget(ControlRef c) { return toolkit.widget(c); }
+    void click(ControlRef c, std::optional<QPoint> at = std::nullopt) {
+        QWidget* w = widget(c);
+        QTest::mouseClick(w, Qt::LeftButton, {}, at.value_or(w->rect().center()));
+    }
+    // A click whose handler opens a message box, answered with OK as soon as it opens.
+    void clickAndConfirm(ControlRef c) {
+        QTimer::singleShot(0, [] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            box->button(QMessageBox::Ok)->click();
+        });
+        click(c);
+    }
+    // Welcome, Continue, mark 5, and the three steps up to the name field.
+    void toStep4() {
+        click(Form2::Command2);
+        click(Form4::Check5, QPoint(8, widget(Form4::Check5)->height() / 2));
+        QVERIFY(toolkit.window(WindowId::Form10)->isVisible());
+        clickAndConfirm(Form10::Command1);
+        clickAndConfirm(Form10::Command2);
+        clickAndConfirm(Form10::Command5);
+        QVERIFY(widget(Form10::Text1)->isVisible());
+        QVERIFY(registry.messageOpen() == false);
+    }
+};
+
+}  // namespace
 
 class TestQtLesson5 : public QObject {
     Q_OBJECT
 
 private slots:
-    void placeholder() {}
+    // How the learner changes the field: Backspaces from the end, then typed keys one at a time,
+    // then text committed by an input method, then text pasted (inserted) at the caret.
+    void typedNameReachesBothCaptions_data() {
+        QTest::addColumn<int>("backspaces");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("committed");
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("typed after the space") << 0 << "My app" << "" << "" << " My app";
+        QTest::newRow("space deleted, then typed") << 1 << "Calc" << "" << "" << "Calc";
+        QTest::newRow("emptied") << 1 << "" << "" << "" << "";
+        QTest::newRow("one ampersand") << 0 << "&" << "" << "" << " &";
+        QTest::newRow("double ampersand") << 1 << "&&" << "" << "" << "&&";
+        QTest::newRow("ampersands in a name") << 1 << "Tom & Jerry && Co&" << "" << "" << "Tom & Jerry && Co&";
+        QTest::newRow("title placeholder") << 1 << "[*] draft [*][*]" << "" << "" << "[*] draft [*][*]";
+        QTest::newRow("right to left") << 1 << QString::fromUtf8("برنامجي") << "" << ""
+                                       << QString::fromUtf8("برنامجي");
+        QTest::newRow("emoji from an input method")
+            << 0 << "" << QString::fromUtf8("😀 👩‍💻") << "" << QString::fromUtf8(" 😀 👩‍💻");
+        QTest::newRow("pasted") << 0 << "" << "" << "  pasted & name  " << "   pasted & name  ";
+        const QString long10k = QString("Ab& ").repeated(2500);
+        QTest::newRow("10,000 characters pasted") << 1 << "" << "" << long10k << long10k;
+    }
+    void typedNameReachesBothCaptions() {
+        QFETCH(int, backspaces);
+        QFETCH(QString, keys);
+        QFETCH(QString, committed);
+        QFETCH(QString, pasted);
+        QFETCH(QString, expected);
+        QtCourse c;
+        c.toStep4();
+        auto* field = qobject_cast<QLineEdit*>(c.widget(Form10::Text1));
+        auto* finalButton = qobject_cast<QPushButton*>(c.widget(Form10::Command6));
+        QVERIFY(field && finalButton);
+        // The button text is the caption with each & doubled, so that no letter becomes a mnemonic.
+        auto shownAsTyped = [&] {
+            QCOMPARE(QString::fromStdString(c.registry.text(Form10::Text1)), field->text());
+            QCOMPARE(QString::fromStdString(c.registry.caption(Form10::Command6)), field->text());
+            QCOMPARE(QString::fromStdString(c.registry.caption(WindowId::Form12)), field->text());
+            QCOMPARE(finalButton->text(), QString(field->text()).replace("&", "&&"));
+            QVERIFY(QKeySequence::mnemonic(finalButton->text()).isEmpty());
+        };
+
+        c.click(Form10::Text1);
+        QTest::keyClick(field, Qt::Key_End);
+        for (int i = 0; i < backspaces; ++i) {
+            QTest::keyClick(field, Qt::Key_Backspace);
+            shownAsTyped();
+        }
+        for (QChar ch : keys) {
+            // One keystroke a character; beyond ASCII, the key event carries the layout's text.
+            if (ch.unicode() < 0x80)
+                QTest::keyClicks(field, QString(ch));
+            else
+                QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+            shownAsTyped();
+        }
+        if (!committed.isEmpty()) {
+            QInputMethodEvent commit;
+            commit.setCommitString(committed);
+            QApplication::sendEvent(field, &commit);
+            shownAsTyped();
+        }
+        if (!pasted.isEmpty()) {
+            field->insert(pasted);
+            shownAsTyped();
+        }
+        QCOMPARE(field->text(), expected);
+        QVERIFY(finalButton->isVisible());
+
+        c.click(Form10::Command6);
+        QWidget* program = c.toolkit.window(WindowId::Form12);
+        QVERIFY(program->isVisible());
+        QVERIFY(program->windowHandle());
+        QCOMPARE(program->windowHandle()->title(), expected);
+        // windowTitle() holds what was handed to Qt, in which a "[*]" is escaped.
+        if (!expected.contains("[*]"))
+            QCOMPARE(program->window()->windowTitle(), expected);
+    }
 };
 
 int main(int argc, char** argv) {
