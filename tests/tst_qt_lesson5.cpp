@@ -137,10 +137,13 @@ private slots:
         QWidget* program = c.toolkit.window(WindowId::Form12);
         QVERIFY(program->isVisible());
         QVERIFY(program->windowHandle());
-        QCOMPARE(program->windowHandle()->title(), expected);
+        // An empty name leaves the title bar blank: a zero-width space, so that Qt does not put the
+        // application's name there.
+        const QString shown = expected.isEmpty() ? QString(QChar(0x200B)) : expected;
+        QCOMPARE(program->windowHandle()->title(), shown);
         // windowTitle() holds what was handed to Qt, in which a "[*]" is escaped.
         if (!expected.contains("[*]"))
-            QCOMPARE(program->window()->windowTitle(), expected);
+            QCOMPARE(program->window()->windowTitle(), shown);
     }
 };
 

@@ -107,6 +107,9 @@ QString buttonText(const std::string& caption) {
 }
 
 QString titleText(const std::string& caption) {
+    // Qt puts the application's name in an empty title bar; a zero-width space keeps it blank.
+    if (caption.empty())
+        return QString(QChar(0x200B));
     return QString::fromStdString(caption).replace(QLatin1String("[*]"), QLatin1String("[*][*]"));
 }
 

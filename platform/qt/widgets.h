@@ -94,8 +94,8 @@ private:
     QPoint m_from, m_to;  // in this widget's coordinates
 };
 
-// Texts shown as they stand: `&` is no access-key marker on buttons and check boxes, and "[*]"
-// is no placeholder in a window title.
+// Texts shown as they stand: `&` is no access-key marker on buttons and check boxes, "[*]" is no
+// placeholder in a window title, and an empty title stays empty.
 QString buttonText(const std::string& caption);
 QString titleText(const std::string& caption);
 
