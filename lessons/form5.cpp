@@ -1,5 +1,6 @@
 #include "lessons/form5.h"
 
+#include "lessons/form6.h"
 #include "lessons/lesson_marks.h"
 
 namespace tarvolo::Form5 {
@@ -9,11 +10,30 @@ using enum ControlKind;
 using enum Picture;
 constexpr auto Hand = MousePointer::Custom;
 
-// TODO Label8: Click: see Algorithms
-void formItemClick(WindowRegistry&, ControlRef) {}
+// The menu entry Insert opens the simulated Insert menu in place of the pencil.
+void insertClick(WindowRegistry& r, ControlRef) {
+    r.setVisible(Label8, true);
+    r.setVisible(Label7, true);
+    r.setVisible(Image2, false);
+    r.setForeColor(Label6, Red);
+    r.setCaption(Label5, "Now click on the form button to create a form.");
+}
 
-// TODO Label6: Click: see Algorithms
-void insertClick(WindowRegistry&, ControlRef) {}
+// The menu item Form finishes the task: the Test Program window shows the new form with lesson 1's
+// OK as its only OK button. Image1 and Command4 keep whatever an earlier set-up left.
+void formItemClick(WindowRegistry& r, ControlRef) {
+    r.setForeColor(Label8, Blue);
+    r.setCaption(Label5, "Congratulations you have finished this lesson");
+    r.hide(window);
+    r.show(Form6::window);
+    r.setCaption(Form6::Label1, "Bravo you have a created a form. Click ok to continue.");
+    r.setVisible(Form6::Image4, false);
+    r.setVisible(Form6::Image3, false);
+    r.setVisible(Form6::Image2, false);
+    r.setVisible(Form6::Command1, true);
+    r.setVisible(Form6::Command2, false);
+    r.setVisible(Form6::Command3, false);
+}
 
 constexpr ControlLayout controls[] = {
     {.ref = Command2, .kind = CommandButton, .caption = "Back", .left = 120, .top = 2160, .width = 975, .height = 375,

@@ -1,5 +1,14 @@
 #include "lessons/form6.h"
 
+#include <array>
+#include <optional>
+#include <string_view>
+
+#include "lessons/form11.h"
+#include "lessons/form5.h"
+#include "lessons/form7.h"
+#include "lessons/form8.h"
+
 namespace tarvolo::Form6 {
 
 namespace {
@@ -7,11 +16,41 @@ using enum ControlKind;
 using enum Picture;
 constexpr auto Hand = MousePointer::Custom;
 
-// TODO Command4: Click: see Algorithms
-void commandButtonClick(WindowRegistry&, ControlRef) {}
+// The three OK buttons: each returns to its own lesson and disables the lesson's two task
+// controls, among them the done control that Back and Next read. Only lesson 2 writes a hint.
+struct OkRow {
+    ControlRef button;
+    WindowId lesson;
+    std::optional<ControlRef> hint;
+    std::string_view hintText;
+    std::array<ControlRef, 2> disabled;  // in this order
+};
+constexpr std::array<OkRow, 3> okButtons{{
+    {Command1, Form5::window, std::nullopt, {}, {Form5::Label8, Form5::Label6}},
+    {Command2, Form7::window, Form7::Label8,
+     "Congratulations again. You have learnt how to place icons on your form.", {Form7::Label5, Form7::Command3}},
+    {Command3, Form8::window, std::nullopt, {}, {Form8::Label7, Form8::Command3}},
+}};
 
-// TODO Command3: Click: see Algorithms
-void okClick(WindowRegistry&, ControlRef) {}
+// Nothing else on Form6 changes: the buttons' Visible flags stay until the next set-up.
+void okClick(WindowRegistry& r, ControlRef self) {
+    for (const OkRow& row : okButtons) {
+        if (row.button == self) {
+            r.hide(window);
+            r.show(row.lesson);
+            if (row.hint)
+                r.setCaption(*row.hint, row.hintText);
+            r.setEnabled(row.disabled[0], false);
+            r.setEnabled(row.disabled[1], false);
+        }
+    }
+}
+
+// "Command Button ": on to lesson 4's New Form window.
+void commandButtonClick(WindowRegistry& r, ControlRef) {
+    r.hide(window);
+    r.show(Form11::window);
+}
 
 constexpr ControlLayout controls[] = {
     {.ref = Command4, .kind = CommandButton, .caption = "Command Button ", .left = 1440, .top = 960, .width = 1095,

@@ -1,5 +1,6 @@
 #include "lessons/form7.h"
 
+#include "lessons/form6.h"
 #include "lessons/lesson_marks.h"
 
 namespace tarvolo::Form7 {
@@ -9,11 +10,27 @@ using enum ControlKind;
 using enum Picture;
 constexpr auto Hand = MousePointer::Custom;
 
-// TODO Command3: Click: see Algorithms
-void dotsClick(WindowRegistry&, ControlRef) {}
+// The property Icon turns red and brings up its "..." button in place of the pencil.
+void iconClick(WindowRegistry& r, ControlRef) {
+    r.setForeColor(Label5, Red);
+    r.setCaption(Label8, "Now click on the 3 dots to select an icon");
+    r.setVisible(Command3, true);
+    r.setVisible(Image2, false);
+}
 
-// TODO Label5: Click: see Algorithms
-void iconClick(WindowRegistry&, ControlRef) {}
+// "..." finishes the task: the Test Program window shows the placed icon with lesson 2's OK as its
+// only OK button. Image1 and Command4 keep whatever an earlier set-up left.
+void dotsClick(WindowRegistry& r, ControlRef) {
+    r.hide(window);
+    r.show(Form6::window);
+    r.setVisible(Form6::Image2, true);
+    r.setCaption(Form6::Label1, "You have created an icon. You are doing good.");
+    r.setVisible(Form6::Command1, false);
+    r.setVisible(Form6::Command2, true);
+    r.setVisible(Form6::Command3, false);
+    r.setVisible(Form6::Image4, false);
+    r.setVisible(Form6::Image3, false);
+}
 
 constexpr ControlLayout controls[] = {
     {.ref = Command3, .kind = CommandButton, .caption = "...", .left = 6480, .top = 1320, .width = 375, .height = 255,

@@ -1,5 +1,6 @@
 #include "lessons/form8.h"
 
+#include "lessons/form6.h"
 #include "lessons/lesson_marks.h"
 
 namespace tarvolo::Form8 {
@@ -9,11 +10,25 @@ using enum ControlKind;
 using enum Picture;
 constexpr auto Hand = MousePointer::Custom;
 
-// TODO Command3: Click: see Algorithms
-void dotsClick(WindowRegistry&, ControlRef) {}
+// The property Picture turns blue and brings up its "..." button in place of the pencil.
+void pictureClick(WindowRegistry& r, ControlRef) {
+    r.setForeColor(Label7, Blue);
+    r.setVisible(Image4, false);
+    r.setVisible(Command3, true);
+}
 
-// TODO Label7: Click: see Algorithms
-void pictureClick(WindowRegistry&, ControlRef) {}
+// "..." finishes the task: the Test Program window shows the happy face with lesson 3's OK as its
+// only OK button. Image1, Image2 (lesson 2's icon) and Command4 keep whatever an earlier set-up left.
+void dotsClick(WindowRegistry& r, ControlRef) {
+    r.hide(window);
+    r.show(Form6::window);
+    r.setCaption(Form6::Label1, "You have created a happy face in your Test Program. 2 lessons left.");
+    r.setVisible(Form6::Image4, true);
+    r.setVisible(Form6::Image3, true);
+    r.setVisible(Form6::Command1, false);
+    r.setVisible(Form6::Command2, false);
+    r.setVisible(Form6::Command3, true);
+}
 
 constexpr ControlLayout controls[] = {
     {.ref = Command3, .kind = CommandButton, .caption = "...", .left = 6720, .top = 3000, .width = 375, .height = 255,

@@ -1,18 +1,125 @@
+// Lessons 1 to 3 on real widgets (offscreen): a click on the place of the Test Program window's
+// three stacked OK buttons reaches the one that shows, and the simulated properties list of
+// lesson 2 wraps one name or value to a line.
+
 #include <QApplication>
+#include <QImage>
+#include <QLabel>
 #include <QTest>
 
+#include "lessons/form5.h"
+#include "lessons/form6.h"
+#include "lessons/form7.h"
+#include "lessons/form8.h"
 #include "platform/qt/qt_toolkit.h"
+#include "shell/course.h"
+#include "shell/form2.h"
+#include "shell/form4.h"
+
+using namespace tarvolo;
+
+Q_DECLARE_METATYPE(tarvolo::ControlRef)
+
+namespace {
+
+struct QtCourse {
+    qt::QtToolkit toolkit;
+    WindowRegistry registry{courseLayouts(), toolkit};
+    QtCourse() {
+        toolkit.attach(registry);
+        startCourse(registry);
+    }
+    QWidget* window(WindowId id) { return toolkit.window(id); }
+    QWidget* widget(ControlRef c) { return toolkit.widget(c); }
+    void click(ControlRef c) { QTest::mouseClick(widget(c), Qt::LeftButton, {}, widget(c)->rect().center()); }
+};
+
+// The rows of text drawn in an image: runs of pixel rows that hold a dark pixel.
+int textRows(const QImage& image) {
+    int rows = 0;
+    bool inRow = false;
+    for (int y = 0; y < image.height(); ++y) {
+        bool dark = false;
+        for (int x = 0; x < image.width() && !dark; ++x)
+            dark = qGray(image.pixel(x, y)) < 128;
+        rows += dark && !inRow;
+        inRow = dark;
+    }
+    return rows;
+}
+
+}  // namespace
 
 class TestQtLessons : public QObject {
     Q_OBJECT
 
 private slots:
-    void placeholder() {}
+    // The OK buttons lie one over another, the hidden ones above the shown one in lessons 1 and
+    // 2; a learner's click at that place, delivered to the window, completes the shown one's lesson.
+    void clickAtTheStackedOkButtons_data() {
+        QTest::addColumn<ControlRef>("mark");
+        QTest::addColumn<ControlRef>("entry");
+        QTest::addColumn<ControlRef>("finish");
+        QTest::addColumn<ControlRef>("ok");
+        QTest::newRow("lesson 1") << Form4::Check1 << Form5::Label6 << Form5::Label8 << Form6::Command1;
+        QTest::newRow("lesson 2") << Form4::Check2 << Form7::Label5 << Form7::Command3 << Form6::Command2;
+        QTest::newRow("lesson 3") << Form4::Check3 << Form8::Label7 << Form8::Command3 << Form6::Command3;
+    }
+    void clickAtTheStackedOkButtons() {
+        QFETCH(ControlRef, mark);
+        QFETCH(ControlRef, entry);
+        QFETCH(ControlRef, finish);
+        QFETCH(ControlRef, ok);
+        QtCourse c;
+        for (WindowId lesson : {Form5::window, Form7::window, Form8::window})
+            c.registry.hide(lesson);  // all three lessons exist, unfinished
+        c.click(Form2::Command2);
+        c.click(mark);
+        c.click(entry);
+        c.click(finish);
+        QWidget* testProgram = c.window(Form6::window);
+        QVERIFY(testProgram->isVisible());
+        QVERIFY(QTest::qWaitForWindowExposed(testProgram));
+
+        const QPoint place(qt::QtToolkit::pixels(3600 + 495 / 2), qt::QtToolkit::pixels(960 + 375 / 2));
+        QCOMPARE(testProgram->childAt(place), c.widget(ok));
+        QTest::mouseClick(testProgram->windowHandle(), Qt::LeftButton, {}, place);
+
+        QVERIFY(!testProgram->isVisible());
+        QVERIFY(c.window(ok == Form6::Command1   ? Form5::window
+                         : ok == Form6::Command2 ? Form7::window
+                                                 : Form8::window)
+                    ->isVisible());
+        QCOMPARE(!c.registry.enabled(Form5::Label6), ok == Form6::Command1);
+        QCOMPARE(!c.registry.enabled(Form7::Label5), ok == Form6::Command2);
+        QCOMPARE(!c.registry.enabled(Form8::Label7), ok == Form6::Command3);
+        QVERIFY(!c.widget(entry)->isEnabled());  // the widget reflects it
+    }
+
+    // Runs of spaces and the labels' widths put each property name and each value of the simulated
+    // list on a line of its own: four lines each, all inside the label.
+    void propertiesListWrapsOneEntryALine_data() {
+        QTest::addColumn<ControlRef>("label");
+        QTest::newRow("names: Font Transparent, ForeColor, Height, Help ContextID") << Form7::Label4;
+        QTest::newRow("values: True, HFF0, 3000, 0") << Form7::Label6;
+    }
+    void propertiesListWrapsOneEntryALine() {
+        QFETCH(ControlRef, label);
+        QtCourse c;
+        c.registry.show(Form7::window);
+        auto* widget = qobject_cast<QLabel*>(c.widget(label));
+        QVERIFY(widget);
+        QVERIFY(widget->wordWrap());
+        const int height = widget->heightForWidth(widget->width());
+        QCOMPARE(qRound(double(height) / QFontMetrics(widget->font()).lineSpacing()), 4);
+        QVERIFY(height <= widget->height());
+        QCOMPARE(textRows(widget->grab().toImage()), 4);
+    }
 };
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    tarvolo::qt::applyLook(app);
+    qt::applyLook(app);
     TestQtLessons test;
     return QTest::qExec(&test, argc, argv);
 }
