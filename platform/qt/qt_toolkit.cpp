@@ -24,10 +24,14 @@ bool upperLayer(ControlKind k) {
     return k == ControlKind::CommandButton || k == ControlKind::CheckBox || k == ControlKind::TextBox;
 }
 
+// The stored face is mapped to Liberation Sans (applyLook), drawn 5% narrower: at these small
+// sizes that brings its widths close to the ones the layouts were drawn for, so that texts such
+// as "Use the toolbox to place pictures." stay on the lines their labels allow.
 QFont controlFont(Font f) {
     QFont font(QString::fromUtf8(fontFace.data(), static_cast<qsizetype>(fontFace.size())));
     font.setPointSizeF(f.points);
     font.setBold(f.bold);
+    font.setStretch(95);
     return font;
 }
 
