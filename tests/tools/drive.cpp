@@ -5,6 +5,7 @@
 //   tarvolo_drive Form2.Command2 Form4.Check1 Form5.Label6
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QTimer>
 #include <cstdio>
@@ -38,8 +39,12 @@ int main(int argc, char** argv) {
                 const QString rest = step.mid(5);
                 const auto name = rest.section(QLatin1Char('='), 0, 0).toStdString();
                 const auto text = rest.section(QLatin1Char('='), 1).toStdString();
+                // Typed into the real field, which passes the edit on as the learner's.
                 if (auto c = findControl(courseLayouts(), name))
-                    registry.learnerEdit(*c, text);
+                    if (auto* field = qobject_cast<QLineEdit*>(toolkit.widget(*c))) {
+                        field->selectAll();
+                        field->insert(QString::fromStdString(text));
+                    }
             } else if (auto c = findControl(courseLayouts(), step.toStdString())) {
                 registry.learnerClick(*c);
             } else {
