@@ -94,53 +94,41 @@ std::string WindowRegistry::caption(WindowId id) { return use(id).caption; }
 
 std::string WindowRegistry::caption(ControlRef c) { return use(c).caption; }
 
-void WindowRegistry::setCaption(ControlRef c, std::string_view caption) {
+// The one way a handler writes a control's property: an unchanged value is a no-op, a changed one
+// reaches the toolkit once. Tells whether it changed.
+template <typename T, typename V>
+bool WindowRegistry::write(ControlRef c, T ControlState::*field, const V& value, Property p) {
     ControlState& s = use(c);
-    if (s.caption == caption)
-        return;
-    s.caption = std::string(caption);
-    changed(c, Property::Caption);
+    if (s.*field == value)
+        return false;
+    s.*field = T(value);
+    changed(c, p);
+    return true;
+}
+
+void WindowRegistry::setCaption(ControlRef c, std::string_view caption) {
+    write(c, &ControlState::caption, caption, Property::Caption);
 }
 
 std::string WindowRegistry::text(ControlRef c) { return use(c).caption; }
 
 bool WindowRegistry::visible(ControlRef c) { return use(c).visible; }
 
-void WindowRegistry::setVisible(ControlRef c, bool visible) {
-    ControlState& s = use(c);
-    if (s.visible == visible)
-        return;
-    s.visible = visible;
-    changed(c, Property::Visible);
-}
+void WindowRegistry::setVisible(ControlRef c, bool visible) { write(c, &ControlState::visible, visible, Property::Visible); }
 
 bool WindowRegistry::enabled(ControlRef c) { return use(c).enabled; }
 
-void WindowRegistry::setEnabled(ControlRef c, bool enabled) {
-    ControlState& s = use(c);
-    if (s.enabled == enabled)
-        return;
-    s.enabled = enabled;
-    changed(c, Property::Enabled);
-}
+void WindowRegistry::setEnabled(ControlRef c, bool enabled) { write(c, &ControlState::enabled, enabled, Property::Enabled); }
 
 void WindowRegistry::setForeColor(ControlRef c, Rgb colour) {
-    ControlState& s = use(c);
-    if (s.foreColor == colour)
-        return;
-    s.foreColor = colour;
-    changed(c, Property::ForeColor);
+    write(c, &ControlState::foreColor, std::optional<Rgb>(colour), Property::ForeColor);
 }
 
 void WindowRegistry::setValue(ControlRef c, CheckValue value) {
-    ControlState& s = use(c);
-    if (s.value == value)
-        return;
-    s.value = value;
-    changed(c, Property::Value);
-    // A changed Value raises the box's Click, enabled or not, visible or not.
-    if (Handler h = layoutOf(c).onClick)
-        h(*this, c);
+    // A changed Value raises the box's Click at once, enabled or not, visible or not.
+    if (write(c, &ControlState::value, value, Property::Value))
+        if (Handler h = layoutOf(c).onClick)
+            h(*this, c);
 }
 
 void WindowRegistry::showMessage(std::string_view text) {

@@ -184,6 +184,8 @@ private:
     WindowState& use(WindowId id);
     ControlState& use(ControlRef c);
     void changed(ControlRef c, Property p);
+    template <typename T, typename V>
+    bool write(ControlRef c, T ControlState::*field, const V& value, Property p);
     template <typename F> void learnerInput(F&& f);
 
     const LayoutCatalogue& m_catalogue;
