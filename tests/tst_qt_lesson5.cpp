@@ -14,48 +14,26 @@
 
 #include "lessons/form10.h"
 #include "lessons/form12.h"
-#include "platform/qt/qt_toolkit.h"
-#include "shell/course.h"
+#include "tests/support/qt_course.h"
 #include "shell/form2.h"
 #include "shell/form4.h"
 
 using namespace tarvolo;
+using tarvolo::testing::QtCourse;
 
 namespace {
 
-struct QtCourse {
-    qt::QtToolkit toolkit;
-    WindowRegistry registry{courseLayouts(), toolkit};
-    QtCourse() {
-        toolkit.attach(registry);
-        startCourse(registry);
-    }
-    QWidget* widget(ControlRef c) { return toolkit.widget(c); }
-    void click(ControlRef c, std::optional<QPoint> at = std::nullopt) {
-        QWidget* w = widget(c);
-        QTest::mouseClick(w, Qt::LeftButton, {}, at.value_or(w->rect().center()));
-    }
-    // A click whose handler opens a message box, answered with OK as soon as it opens.
-    void clickAndConfirm(ControlRef c) {
-        QTimer::singleShot(0, [] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            QVERIFY(box);
-            box->button(QMessageBox::Ok)->click();
-        });
-        click(c);
-    }
-    // Welcome, Continue, mark 5, and the three steps up to the name field.
-    void toStep4() {
-        click(Form2::Command2);
-        click(Form4::Check5, QPoint(8, widget(Form4::Check5)->height() / 2));
-        QVERIFY(toolkit.window(WindowId::Form10)->isVisible());
-        clickAndConfirm(Form10::Command1);
-        clickAndConfirm(Form10::Command2);
-        clickAndConfirm(Form10::Command5);
-        QVERIFY(widget(Form10::Text1)->isVisible());
-        QVERIFY(registry.messageOpen() == false);
-    }
-};
+// Welcome, Continue, mark 5, and the three steps up to the name field.
+void toStep4(QtCourse& c) {
+    c.click(Form2::Command2);
+    c.click(Form4::Check5, QPoint(8, c.widget(Form4::Check5)->height() / 2));
+    QVERIFY(c.toolkit.window(WindowId::Form10)->isVisible());
+    c.clickAndConfirm(Form10::Command1);
+    c.clickAndConfirm(Form10::Command2);
+    c.clickAndConfirm(Form10::Command5);
+    QVERIFY(c.widget(Form10::Text1)->isVisible());
+    QVERIFY(c.registry.messageOpen() == false);
+}
 
 }  // namespace
 
@@ -93,7 +71,7 @@ private slots:
         QFETCH(QString, pasted);
         QFETCH(QString, expected);
         QtCourse c;
-        c.toStep4();
+        toStep4(c);
         auto* field = qobject_cast<QLineEdit*>(c.widget(Form10::Text1));
         auto* finalButton = qobject_cast<QPushButton*>(c.widget(Form10::Command6));
         QVERIFY(field && finalButton);

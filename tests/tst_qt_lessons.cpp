@@ -11,28 +11,16 @@
 #include "lessons/form6.h"
 #include "lessons/form7.h"
 #include "lessons/form8.h"
-#include "platform/qt/qt_toolkit.h"
-#include "shell/course.h"
+#include "tests/support/qt_course.h"
 #include "shell/form2.h"
 #include "shell/form4.h"
 
 using namespace tarvolo;
+using tarvolo::testing::QtCourse;
 
 Q_DECLARE_METATYPE(tarvolo::ControlRef)
 
 namespace {
-
-struct QtCourse {
-    qt::QtToolkit toolkit;
-    WindowRegistry registry{courseLayouts(), toolkit};
-    QtCourse() {
-        toolkit.attach(registry);
-        startCourse(registry);
-    }
-    QWidget* window(WindowId id) { return toolkit.window(id); }
-    QWidget* widget(ControlRef c) { return toolkit.widget(c); }
-    void click(ControlRef c) { QTest::mouseClick(widget(c), Qt::LeftButton, {}, widget(c)->rect().center()); }
-};
 
 // The rows of text drawn in an image: runs of pixel rows that hold a dark pixel.
 int textRows(const QImage& image) {

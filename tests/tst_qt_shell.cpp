@@ -13,55 +13,17 @@
 
 #include "lessons/form5.h"
 #include "lessons/form9.h"
-#include "platform/qt/qt_toolkit.h"
-#include "shell/course.h"
+#include "tests/support/qt_course.h"
 #include "shell/form2.h"
 #include "shell/form3.h"
 #include "shell/form4.h"
 
 using namespace tarvolo;
+using tarvolo::testing::QtCourse;
+using tarvolo::testing::whenBoxOpens;
 
 Q_DECLARE_METATYPE(tarvolo::ControlRef)
 Q_DECLARE_METATYPE(tarvolo::WindowId)
-
-namespace {
-
-struct QtCourse {
-    qt::QtToolkit toolkit;
-    WindowRegistry registry{courseLayouts(), toolkit};
-    QtCourse() {
-        toolkit.attach(registry);
-        startCourse(registry);
-    }
-    QWidget* window(WindowId id) { return toolkit.window(id); }
-    QWidget* widget(ControlRef c) { return toolkit.widget(c); }
-    // A learner's left click at the middle of a control (or at `at`, in its own coordinates).
-    void click(ControlRef c, std::optional<QPoint> at = std::nullopt) {
-        QWidget* w = widget(c);
-        QTest::mouseClick(w, Qt::LeftButton, {}, at.value_or(w->rect().center()));
-    }
-    void toMenu() {
-        click(Form2::Command2);
-        QVERIFY(window(WindowId::Form4)->isVisible());
-    }
-    // The widget with the keyboard focus, once the window shown last has become active.
-    QWidget* focusIn(WindowId id) {
-        if (!QTest::qWaitForWindowActive(window(id)))
-            return nullptr;
-        return QApplication::focusWidget();
-    }
-};
-
-// Runs `answer` on the message box as soon as it is open.
-void whenBoxOpens(std::function<void(QMessageBox*)> answer) {
-    QTimer::singleShot(0, [answer] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        QVERIFY(box);
-        answer(box);
-    });
-}
-
-}  // namespace
 
 class TestQtShell : public QObject {
     Q_OBJECT
@@ -134,7 +96,7 @@ private slots:
 
     void checkBoxTakesClicksAnywhereInItsRectangle() {
         QtCourse c;
-        c.toMenu();
+        c.click(Form2::Command2);  // "Continue"
         QWidget* mark = c.widget(Form4::Check1);
         c.click(Form4::Check1, QPoint(mark->width() - 2, mark->height() / 2));  // far right of its text
         QCOMPARE(c.registry.find(Form4::Check1)->value, CheckValue::Checked);
@@ -145,7 +107,7 @@ private slots:
 
     void greyedMarkShowsTheThirdState() {
         QtCourse c;
-        c.toMenu();
+        c.click(Form2::Command2);  // "Continue"
         c.registry.setEnabled(Form4::Check2, false);
         c.registry.setValue(Form4::Check2, CheckValue::Grayed);
         auto* mark = qobject_cast<QCheckBox*>(c.widget(Form4::Check2));
@@ -198,7 +160,7 @@ private slots:
     void messageBoxHoldsItsHandler() {
         QFETCH(int, how);
         QtCourse c;
-        c.toMenu();
+        c.click(Form2::Command2);  // "Continue"
         c.click(Form4::Check1);  // lesson 1, mark now Checked
         bool seen = false;
         whenBoxOpens([&](QMessageBox* box) {
@@ -227,7 +189,7 @@ private slots:
 
     void autoSizeLabelFollowsItsCaption() {
         QtCourse c;
-        c.toMenu();
+        c.click(Form2::Command2);  // "Continue"
         auto* label = qobject_cast<QLabel*>(c.widget(Form4::Label1));
         QCOMPARE(label->pos(), QPoint(360, 8));
         QCOMPARE(label->size(), label->sizeHint());
@@ -241,7 +203,7 @@ private slots:
     // An `&` is shown as itself everywhere: no access key on buttons or check boxes.
     void ampersandIsNoAccessKey() {
         QtCourse c;
-        c.toMenu();
+        c.click(Form2::Command2);  // "Continue"
         c.registry.setCaption(Form4::Command1, "Step && Step & go");
         auto* button = qobject_cast<QPushButton*>(c.widget(Form4::Command1));
         QCOMPARE(button->text(), QString("Step &&&& Step && go"));
@@ -256,7 +218,7 @@ private slots:
 
     void pointersAndFonts() {
         QtCourse c;
-        c.toMenu();
+        c.click(Form2::Command2);  // "Continue"
         QWidget* quit = c.widget(Form4::Command2);
         QVERIFY(quit->testAttribute(Qt::WA_SetCursor));
         QCOMPARE(quit->cursor().shape(), Qt::BitmapCursor);
@@ -280,7 +242,7 @@ private slots:
         QFETCH(WindowId, id);
         QtCourse c;
         if (id == WindowId::Form4)
-            c.toMenu();
+            c.click(Form2::Command2);  // "Continue"
         QVERIFY(!c.window(id)->close());  // the window itself stays; the program ends
         QVERIFY(c.registry.ended());
         QVERIFY(c.toolkit.ended());
