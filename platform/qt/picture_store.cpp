@@ -14,7 +14,9 @@ const PictureStore::Loaded& PictureStore::load(Picture p) {
     if (!cached) {
         Loaded loaded;
         if (p != Picture::None) {
-            QImageReader reader(resourcePath(p));
+            // Named by its format, so that no other image reader is asked first.
+            const QString path = resourcePath(p);
+            QImageReader reader(path, path.section(QLatin1Char('.'), -1).toLatin1());
             ++m_filesRead;
             // An icon file holds its 32x32 image first, then the 16x16 one.
             for (int i = 0; i < std::max(1, reader.imageCount()); ++i) {

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QFontMetrics>
 #include <QMessageBox>
 #include <QPalette>
 #include <QScreen>
@@ -265,8 +266,30 @@ void QtToolkit::controlChanged(const WindowRegistry& r, ControlRef c, Property p
     apply(widget(c), r.layoutOf(c), *r.find(c), p);
 }
 
+// Once the first window is on screen and the program idle: every font the layouts name (and the
+// application's own, for text boxes and message boxes) and every picture, so that no later click
+// waits for a font engine or a picture file.
+void QtToolkit::warmUp() {
+    if (!m_registry)
+        return;
+    std::vector<Font> fonts;
+    for (int i = 0; i < windowCount; ++i)
+        for (const ControlLayout& c : m_registry->layoutOf(static_cast<WindowId>(i)).controls)
+            if (std::ranges::find(fonts, c.font) == fonts.end())
+                fonts.push_back(c.font);
+    for (Font f : fonts)
+        (void)QFontMetrics(controlFont(f)).height();
+    (void)QFontMetrics(QApplication::font()).height();
+    for (int p = 1; p <= pictureCount; ++p)
+        (void)m_pictures.pixmap(static_cast<Picture>(p));
+}
+
 void QtToolkit::showWindow(const WindowRegistry& r, WindowId id) {
     Window& w = m_windows[slot(id)];
+    if (!m_warmUpPlanned) {
+        m_warmUpPlanned = true;
+        w.widget->afterFirstPaint([this] { warmUp(); });
+    }
     const WindowLayout& layout = r.layoutOf(id);
     if (!w.shownOnce) {
         // First show: the focus goes to the lowest tab position among the visible, enabled
@@ -283,15 +306,14 @@ void QtToolkit::showWindow(const WindowRegistry& r, WindowId id) {
     }
     if (!layout.showInTaskbar)
         skipTaskbar(w.widget.get());
-    w.widget->show();
-    w.widget->raise();
+    w.widget->show();  // a newly mapped window comes up in front
     w.widget->activateWindow();
     std::erase(m_shownOrder, id);
     m_shownOrder.push_back(id);
 }
 
 void QtToolkit::hideWindow(const WindowRegistry&, WindowId id) {
-    m_windows[slot(id)].widget->hide();
+    m_windows[slot(id)].widget->hideAndRelease();
     // The keys go on to the window shown last among those still on screen.
     for (auto it = m_shownOrder.rbegin(); it != m_shownOrder.rend(); ++it) {
         QWidget* other = m_windows[slot(*it)].widget.get();

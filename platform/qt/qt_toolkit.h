@@ -55,12 +55,14 @@ private:
     void build(Window& w, const WindowLayout& layout, const WindowState& state);
     QWidget* makeControl(QWidget* parent, const ControlLayout& c, const ControlState& s);
     void apply(QWidget* widget, const ControlLayout& c, const ControlState& s, Property p);
+    void warmUp();
 
     WindowRegistry* m_registry = nullptr;
     PictureStore m_pictures;
     std::array<Window, windowCount> m_windows;
     std::vector<WindowId> m_shownOrder;
     bool m_ended = false;
+    bool m_warmUpPlanned = false;
 };
 
 }  // namespace tarvolo::qt

@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QStyleOptionButton>
 #include <QStylePainter>
+#include <QTimer>
+#include <utility>
 
 namespace tarvolo::qt {
 
@@ -15,6 +17,8 @@ CourseWindow::CourseWindow(const QPixmap* background, std::function<void()> onCl
 }
 
 void CourseWindow::paintEvent(QPaintEvent*) {
+    if (m_afterFirstPaint)
+        QTimer::singleShot(0, this, std::exchange(m_afterFirstPaint, {}));
     if (m_background && !m_background->isNull()) {
         QPainter painter(this);
         painter.drawPixmap(0, 0, *m_background);

@@ -18,6 +18,14 @@ namespace tarvolo::qt {
 class CourseWindow final : public QWidget {
 public:
     CourseWindow(const QPixmap* background, std::function<void()> onClose);
+    // Runs `f` once, when the event loop turns after the window's first paint.
+    void afterFirstPaint(std::function<void()> f) { m_afterFirstPaint = std::move(f); }
+    // Hides the window and gives back its native window and drawing buffer; the widgets and their
+    // state stay, and the next show builds a new native window at the same place.
+    void hideAndRelease() {
+        hide();
+        destroy();
+    }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -26,6 +34,7 @@ protected:
 private:
     const QPixmap* m_background;
     std::function<void()> m_onClose;
+    std::function<void()> m_afterFirstPaint;
 };
 
 // A push button that Enter presses as Space does (no window has a default button). Its caption
