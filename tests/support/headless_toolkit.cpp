@@ -44,6 +44,9 @@ std::optional<WindowId> HeadlessToolkit::activeWindow(const WindowRegistry& r) c
 bool HeadlessToolkit::canTakeFocus(const WindowRegistry& r, ControlRef c) {
     const ControlLayout& layout = r.layoutOf(c);
     const ControlState* s = r.find(c);
+    const WindowState* w = r.find(c.window);
+    if (!w || !w->visible)
+        return false;
     const bool focusKind = layout.kind == ControlKind::CommandButton || layout.kind == ControlKind::CheckBox ||
                            layout.kind == ControlKind::TextBox;
     return focusKind && s && s->visible && s->enabled;
