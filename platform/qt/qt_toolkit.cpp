@@ -331,6 +331,10 @@ void QtToolkit::showMessage(const WindowRegistry&, std::string_view text) {
     box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();
+    // Some window managers give the keys back to no window when a box over a window without a
+    // task-bar entry closes; the window beneath takes them again.
+    if (parent && parent->isVisible())
+        parent->activateWindow();
 }
 
 void QtToolkit::endProgram(const WindowRegistry&) {
