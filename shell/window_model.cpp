@@ -162,11 +162,15 @@ void WindowRegistry::learnerInput(F&& f) {
     }
 }
 
+bool WindowRegistry::takesInput(ControlRef c) const {
+    const WindowState* w = find(c.window);
+    const ControlState* s = find(c);
+    return w && w->visible && s && s->visible && s->enabled;
+}
+
 void WindowRegistry::learnerClick(ControlRef c) {
     learnerInput([&] {
-        const WindowState* w = find(c.window);
-        const ControlState* s = find(c);
-        if (!w || !w->visible || !s || !s->visible || !s->enabled)
+        if (!takesInput(c))
             return;
         const ControlLayout& layout = layoutOf(c);
         if (layout.kind == ControlKind::CheckBox) {
@@ -186,12 +190,10 @@ void WindowRegistry::learnerClick(ControlRef c) {
 
 void WindowRegistry::learnerEdit(ControlRef c, std::string_view newText) {
     learnerInput([&] {
-        const WindowState* w = find(c.window);
-        const ControlState* s = find(c);
-        if (!w || !w->visible || !s || !s->visible || !s->enabled)
+        if (!takesInput(c))
             return;
         const ControlLayout& layout = layoutOf(c);
-        if (layout.kind != ControlKind::TextBox || layout.locked || s->caption == newText)
+        if (layout.kind != ControlKind::TextBox || layout.locked || find(c)->caption == newText)
             return;
         // The field already shows the new text, so it is not echoed back to the toolkit.
         use(c).caption = std::string(newText);

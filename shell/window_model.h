@@ -187,6 +187,8 @@ private:
     template <typename T, typename V>
     bool write(ControlRef c, T ControlState::*field, const V& value, Property p);
     template <typename F> void learnerInput(F&& f);
+    // The learner reaches only visible, enabled controls of a window on screen.
+    bool takesInput(ControlRef c) const;
 
     const LayoutCatalogue& m_catalogue;
     Toolkit& m_toolkit;

@@ -51,6 +51,8 @@ void setForeColour(QWidget* w, const ControlLayout& c, const ControlState& s) {
         setRoleColour(w, QPalette::ButtonText, text);
 }
 
+}  // namespace
+
 Qt::CheckState checkState(CheckValue v) {
     switch (v) {
     case CheckValue::Checked: return Qt::Checked;
@@ -59,7 +61,6 @@ Qt::CheckState checkState(CheckValue v) {
     }
     return Qt::Unchecked;
 }
-}  // namespace
 
 void applyLook(QApplication& app) {
     if (QStyle* style = QStyleFactory::create(QStringLiteral("Windows")))

@@ -21,6 +21,9 @@ class CourseWindow;
 // "MS Sans Serif" mapped to a metric-close free one.
 void applyLook(QApplication& app);
 
+// A check box's Value as Qt's check state (Grayed is the third, partial state).
+Qt::CheckState checkState(CheckValue v);
+
 class QtToolkit final : public Toolkit {
 public:
     QtToolkit();

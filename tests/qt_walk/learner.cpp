@@ -34,14 +34,6 @@ std::string name(ControlRef c) { return std::string(windowName(c.window)) + "." 
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
 
-Qt::CheckState checkState(CheckValue v) {
-    switch (v) {
-    case CheckValue::Checked: return Qt::Checked;
-    case CheckValue::Grayed: return Qt::PartiallyChecked;
-    case CheckValue::Unchecked: break;
-    }
-    return Qt::Unchecked;
-}
 
 const char* valueName(CheckValue v) {
     switch (v) {
@@ -400,7 +392,7 @@ void Learner::checkAgreement() {
                 expect(QKeySequence::mnemonic(button->text()).isEmpty(), cname + " has no access key");
                 expect(w->geometry() == rect, cname + " keeps its layout rectangle");
                 if (auto* box = qobject_cast<QCheckBox*>(w))
-                    expect(box->checkState() == checkState(s.value),
+                    expect(box->checkState() == qt::checkState(s.value),
                            cname + " shows the model's value " + valueName(s.value));
                 break;
             }
