@@ -9,7 +9,7 @@ build_packages=(g++ cmake ninja-build pkg-config qt6-base-dev libxcb1-dev fonts-
 # Tests besides: a virtual display with a window manager, the Windows resource tools, desktop-file
 # and AppStream checkers, the memory checker.
 test_packages=(xvfb xauth openbox x11-utils xdotool icoutils binutils-mingw-w64-x86-64 desktop-file-utils
-               appstream valgrind imagemagick)
+               appstream valgrind)
 
 install_missing() {
     local missing=()
