@@ -32,7 +32,8 @@ mkdir -m 700 "$XDG_RUNTIME_DIR"
 
 echo "Building the benchmarks (Release) in $build ..."
 # Warnings are the test build's business; here they must not stop a measurement.
-if ! { cmake -S "$repo" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTARVOLO_WERROR=OFF &&
+if ! { cmake -S "$repo" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTARVOLO_WERROR=OFF \
+           -DBUILD_TESTING=OFF -DTARVOLO_BENCH=ON &&
        cmake --build "$build" --target bench_startup_bare bench_startup_tarvolo bench_walk_headless bench_walk_qt; } \
        >"$scratch/build.log" 2>&1; then
     tail -n 30 "$scratch/build.log"

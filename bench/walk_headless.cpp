@@ -11,7 +11,8 @@
 
 #include "bench/bench_util.h"
 #include "bench/course_road.h"
-#include "tests/support/course_fixture.h"
+#include "platform/headless/headless_toolkit.h"
+#include "shell/course.h"
 
 using namespace tarvolo;
 
@@ -29,21 +30,22 @@ struct WalkTimes {
 [[gnu::noinline]] WalkTimes walkRoad() {
     using Clock = std::chrono::steady_clock;
     WalkTimes times;
-    testing::CourseFixture course;
-    course.start();
+    testing::HeadlessToolkit toolkit;
+    WindowRegistry registry(courseLayouts(), toolkit);
+    startCourse(registry);
     for (const bench::RoadStep& step : bench::courseRoad()) {
-        if (std::string why = bench::blockedReason(course.registry, step); !why.empty()) {
+        if (std::string why = bench::blockedReason(registry, step); !why.empty()) {
             times.problem = bench::stepName(step) + ": " + why;
             return times;
         }
         const auto t0 = Clock::now();
         if (step.typed.empty()) {
-            course.click(step.control);
+            toolkit.click(registry, step.control);
         } else {
-            std::string text = course.registry.find(step.control)->caption;
+            std::string text = registry.find(step.control)->caption;
             for (char c : step.typed) {
                 text += c;
-                course.edit(step.control, text);
+                toolkit.edit(registry, step.control, text);
             }
         }
         const double ms = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
@@ -53,7 +55,7 @@ struct WalkTimes {
             times.slowestStep = bench::stepName(step);
         }
     }
-    times.problem = bench::roadEndProblem(course.registry);
+    times.problem = bench::roadEndProblem(registry);
     return times;
 }
 

@@ -25,10 +25,9 @@ install_missing() {
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
 }
 
-# configure_and_build DIR [cmake options...]
-configure_and_build() {
+# configure DIR [cmake options...]
+configure() {
     local dir="$1"
     shift
     cmake -S "$repo_root" -B "$dir" -G Ninja "$@"
-    cmake --build "$dir"
 }

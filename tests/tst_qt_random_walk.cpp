@@ -30,7 +30,7 @@
 #include "lessons/form10.h"
 #include "quiz/form14.h"
 #include "tests/qt_walk/learner.h"
-#include "tests/support/headless_toolkit.h"
+#include "platform/headless/headless_toolkit.h"
 
 using namespace tarvolo;
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/headless_toolkit.h"
+#include "platform/headless/headless_toolkit.h"
 
 using namespace tarvolo;
 using tarvolo::testing::HeadlessToolkit;

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "shell/window_model.h"
-#include "tests/support/headless_toolkit.h"
+#include "platform/headless/headless_toolkit.h"
 
 namespace tarvolo::testing::random_learner {
 

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "shell/course.h"
-#include "tests/support/headless_toolkit.h"
+#include "platform/headless/headless_toolkit.h"
 
 namespace tarvolo::testing {
 

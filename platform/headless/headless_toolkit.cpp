@@ -1,4 +1,4 @@
-#include "tests/support/headless_toolkit.h"
+#include "platform/headless/headless_toolkit.h"
 
 #include <algorithm>
 
