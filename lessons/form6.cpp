@@ -72,6 +72,7 @@ constexpr ControlLayout controls[] = {
     {.ref = Label1, .kind = Label, .caption = "Bravo you have created a form.  Click ok to continue.", .left = 720,
      .top = 120, .width = 3135, .height = 735, .font = {9.75}},
 };
+static_assert(rowsInPlace(window, controls), "a row of this table is out of place or misnamed");
 }  // namespace
 
 const WindowLayout& layout() {

@@ -96,6 +96,7 @@ constexpr ControlLayout controls[] = {
     {.ref = Label1, .kind = Label, .caption = "Quiestion 1 ", .left = 120, .top = 120, .width = 1230, .height = 240,
      .font = {9.75, true}, .transparent = true, .autoSize = true},
 };
+static_assert(rowsInPlace(window, controls), "a row of this table is out of place or misnamed");
 }  // namespace
 
 void advanceQuestion(WindowRegistry& r, int k) {
