@@ -46,13 +46,9 @@ constexpr std::array<WrongAnswer, 10> wrongAnswers{{
 
 // The Click of every wrong answer: its message, then the next question. The points stay.
 void wrongAnswerClick(WindowRegistry& r, ControlRef self) {
-    for (const WrongAnswer& answer : wrongAnswers) {
-        if (answer.box == self) {
-            r.showMessage(answer.message);
-            advanceQuestion(r, answer.question);
-            return;
-        }
-    }
+    const WrongAnswer& answer = rowOf(wrongAnswers, &WrongAnswer::box, self);
+    r.showMessage(answer.message);
+    advanceQuestion(r, answer.question);
 }
 
 constexpr ControlLayout controls[] = {

@@ -26,13 +26,10 @@ constexpr std::array<LessonMarkRow, 5> lessonMarks{{
 // OpenLesson: the Click of every lesson mark, run by a learner's click and, nested, by every
 // program write that changes the mark's Value. It never looks at the mark itself.
 void openLesson(WindowRegistry& r, ControlRef self) {
-    for (const LessonMarkRow& row : lessonMarks) {
-        if (row.mark == self) {
-            r.setCaption(row.lesson, row.caption);
-            r.hide(Form4::window);
-            r.show(row.lesson);
-        }
-    }
+    const LessonMarkRow& row = rowOf(lessonMarks, &LessonMarkRow::mark, self);
+    r.setCaption(row.lesson, row.caption);
+    r.hide(Form4::window);
+    r.show(row.lesson);
 }
 
 // "Step-by-Step mode": every lesson caption in its step-by-step form, then lesson 1. The first

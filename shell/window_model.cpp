@@ -35,6 +35,10 @@ std::optional<ControlRef> findControl(const LayoutCatalogue& catalogue, std::str
     return std::nullopt;
 }
 
+void noRowFor(ControlRef self) {
+    throw std::logic_error("no row for " + std::string(windowName(self.window)) + "." + std::string(self.name));
+}
+
 WindowRegistry::WindowRegistry(const LayoutCatalogue& catalogue, Toolkit& toolkit)
     : m_catalogue(catalogue), m_toolkit(toolkit), m_windows(windowCount) {}
 

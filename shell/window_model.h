@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <optional>
+#include <ranges>
 #include <span>
 #include <string>
 #include <string_view>
@@ -164,6 +165,20 @@ public:
 // The control named "Form5.Label8", if the layouts have it.
 std::optional<ControlRef> findControl(const LayoutCatalogue& catalogue, std::string_view qualifiedName);
 std::optional<WindowId> findWindow(std::string_view name);
+
+// Throws std::logic_error naming the control: it has no row in its handler's table.
+[[noreturn]] void noRowFor(ControlRef self);
+
+// The row of `table` whose `key` is `self`: how a handler shared by a family of controls finds
+// the row of the one that raised it. A control bound to the handler but missing from the table is
+// a wiring fault, so a miss fails loudly (noRowFor) rather than act for some other row.
+template <std::ranges::contiguous_range Table, typename Row>
+const Row& rowOf(const Table& table, ControlRef Row::*key, ControlRef self) {
+    const auto row = std::ranges::find(table, self, key);
+    if (row == std::ranges::end(table))
+        noRowFor(self);
+    return *row;
+}
 
 class Toolkit;
 

@@ -3,6 +3,8 @@
 // and the end of the program.
 
 #include <QTest>
+#include <array>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -307,6 +309,23 @@ private slots:
         const ControlLayout rows[] = {{.ref = {Toy::window, 0, "Label1"}, .kind = ControlKind::Label},
                                       {.ref = ref, .kind = kind}};
         QCOMPARE(rowsInPlace(Toy::window, rows), inPlace);
+    }
+
+    // A family handler's table: each control finds its own row; one missing from it fails loudly.
+    void rowOfFindsTheControlsRowOrThrows() {
+        struct Row {
+            ControlRef control;
+            int n;
+        };
+        constexpr std::array<Row, 3> table{{{Toy::Check1, 1}, {Toy::Command1, 2}, {Toy::Label1, 3}}};
+        QCOMPARE(rowOf(table, &Row::control, Toy::Check1).n, 1);
+        QCOMPARE(rowOf(table, &Row::control, Toy::Label1).n, 3);
+        try {
+            (void)rowOf(table, &Row::control, Toy::Image1);
+            QFAIL("a control without a row got one");
+        } catch (const std::logic_error& e) {
+            QCOMPARE(std::string(e.what()), std::string("no row for Form2.Image1"));
+        }
     }
 
     void misplacedLayoutRowIsRejected() {
