@@ -170,6 +170,7 @@ constexpr ControlLayout controls[] = {
     {.ref = Label1, .kind = Label, .caption = " Lesson 5 : Creating your own Application ", .left = 480, .top = 360,
      .width = 5925, .height = 360, .font = {13.5, true}, .transparent = true, .autoSize = true},
 };
+static_assert(rowsInPlace(window, controls), "a row of this table is out of place or misnamed");
 }  // namespace
 
 const WindowLayout& layout() {

@@ -24,6 +24,7 @@ constexpr ControlLayout controls[] = {
      .caption = "You have made it. You have learnt how to change forms with the command button.", .left = 840,
      .top = 120, .width = 2175, .height = 975, .font = {9.75}},
 };
+static_assert(rowsInPlace(window, controls), "a row of this table is out of place or misnamed");
 }  // namespace
 
 const WindowLayout& layout() {

@@ -51,6 +51,7 @@ constexpr ControlLayout controls[] = {
     {.ref = Label1, .kind = Label, .caption = " ", .left = 960, .top = 1080, .width = 4095, .height = 255,
      .transparent = true},
 };
+static_assert(rowsInPlace(window, controls), "a row of this table is out of place or misnamed");
 }  // namespace
 
 const WindowLayout& layout() {

@@ -62,6 +62,7 @@ constexpr ControlLayout controls[] = {
     {.ref = Label1, .kind = Label, .caption = "Lesson 1 : Creating Forms", .left = 720, .top = 240, .width = 3690,
      .height = 360, .font = {13.5, true}, .transparent = true, .autoSize = true},
 };
+static_assert(rowsInPlace(window, controls), "a row of this table is out of place or misnamed");
 }  // namespace
 
 const WindowLayout& layout() {

@@ -34,16 +34,13 @@ constexpr std::array<OkRow, 3> okButtons{{
 
 // Nothing else on Form6 changes: the buttons' Visible flags stay until the next set-up.
 void okClick(WindowRegistry& r, ControlRef self) {
-    for (const OkRow& row : okButtons) {
-        if (row.button == self) {
-            r.hide(window);
-            r.show(row.lesson);
-            if (row.hint)
-                r.setCaption(*row.hint, row.hintText);
-            r.setEnabled(row.disabled[0], false);
-            r.setEnabled(row.disabled[1], false);
-        }
-    }
+    const OkRow& row = rowOf(okButtons, &OkRow::button, self);
+    r.hide(window);
+    r.show(row.lesson);
+    if (row.hint)
+        r.setCaption(*row.hint, row.hintText);
+    r.setEnabled(row.disabled[0], false);
+    r.setEnabled(row.disabled[1], false);
 }
 
 // "Command Button ": on to lesson 4's New Form window.
@@ -72,6 +69,7 @@ constexpr ControlLayout controls[] = {
     {.ref = Label1, .kind = Label, .caption = "Bravo you have created a form.  Click ok to continue.", .left = 720,
      .top = 120, .width = 3135, .height = 735, .font = {9.75}},
 };
+static_assert(rowsInPlace(window, controls), "a row of this table is out of place or misnamed");
 }  // namespace
 
 const WindowLayout& layout() {

@@ -66,6 +66,7 @@ constexpr ControlLayout controls[] = {
     {.ref = Label1, .kind = Label, .caption = "Lesson 3 : Placing Graphics", .left = 600, .top = 120, .width = 4095,
      .height = 735, .font = {13.5, true}, .transparent = true},
 };
+static_assert(rowsInPlace(window, controls), "a row of this table is out of place or misnamed");
 }  // namespace
 
 const WindowLayout& layout() {

@@ -168,6 +168,7 @@ constexpr ControlLayout controls[] = {
     {.ref = Label1, .kind = Label, .caption = "Lesson 4 : Writting Code", .left = 600, .top = 240, .width = 3435,
      .height = 360, .font = {13.5, true}, .transparent = true, .autoSize = true},
 };
+static_assert(rowsInPlace(window, controls), "a row of this table is out of place or misnamed");
 }  // namespace
 
 const WindowLayout& layout() {

@@ -32,14 +32,6 @@ constexpr std::array<LessonRow, 4> lessons{{
      Form10::window},
 }};
 
-template <ControlRef LessonRow::*button>
-const LessonRow& rowOf(ControlRef self) {
-    for (const LessonRow& row : lessons)
-        if (row.*button == self)
-            return row;
-    return lessons.front();
-}
-
 // An unfinished lesson's mark: enabled and Unchecked. A changing Value write runs the mark's
 // OpenLesson nested, which writes the plain caption and shows the lesson window again.
 void markUnfinished(WindowRegistry& r, ControlRef mark) {
@@ -50,7 +42,7 @@ void markUnfinished(WindowRegistry& r, ControlRef mark) {
 
 // "Next": refuses an unfinished lesson with a message; leaves a finished one for the next lesson.
 void lessonNext(WindowRegistry& r, ControlRef self) {
-    const LessonRow& lesson = rowOf<&LessonRow::next>(self);
+    const LessonRow& lesson = rowOf(lessons, &LessonRow::next, self);
     if (r.enabled(lesson.doneForNext)) {
         r.showMessage("You haven't finish this lesson yet.");
         markUnfinished(r, lesson.mark);
@@ -65,7 +57,7 @@ void lessonNext(WindowRegistry& r, ControlRef self) {
 
 // "Back": writes the mark, then goes to the previous lesson (from lesson 1, the lesson menu).
 void lessonBack(WindowRegistry& r, ControlRef self) {
-    const LessonRow& lesson = rowOf<&LessonRow::back>(self);
+    const LessonRow& lesson = rowOf(lessons, &LessonRow::back, self);
     if (r.enabled(lesson.doneForBack)) {
         markUnfinished(r, lesson.mark);
     } else {

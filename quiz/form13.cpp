@@ -34,6 +34,7 @@ constexpr ControlLayout controls[] = {
      .caption = "You have completely finished all the lessons. Are you ready for the quiz?", .left = 720, .top = 120,
      .width = 5535, .height = 615, .font = {9.75}, .transparent = true},
 };
+static_assert(rowsInPlace(window, controls), "a row of this table is out of place or misnamed");
 }  // namespace
 
 const WindowLayout& layout() {

@@ -46,13 +46,9 @@ constexpr std::array<WrongAnswer, 10> wrongAnswers{{
 
 // The Click of every wrong answer: its message, then the next question. The points stay.
 void wrongAnswerClick(WindowRegistry& r, ControlRef self) {
-    for (const WrongAnswer& answer : wrongAnswers) {
-        if (answer.box == self) {
-            r.showMessage(answer.message);
-            advanceQuestion(r, answer.question);
-            return;
-        }
-    }
+    const WrongAnswer& answer = rowOf(wrongAnswers, &WrongAnswer::box, self);
+    r.showMessage(answer.message);
+    advanceQuestion(r, answer.question);
 }
 
 constexpr ControlLayout controls[] = {
@@ -96,6 +92,7 @@ constexpr ControlLayout controls[] = {
     {.ref = Label1, .kind = Label, .caption = "Quiestion 1 ", .left = 120, .top = 120, .width = 1230, .height = 240,
      .font = {9.75, true}, .transparent = true, .autoSize = true},
 };
+static_assert(rowsInPlace(window, controls), "a row of this table is out of place or misnamed");
 }  // namespace
 
 void advanceQuestion(WindowRegistry& r, int k) {

@@ -23,6 +23,7 @@ constexpr ControlLayout controls[] = {
      .caption = "Thank you for using our program. Just wait for the next version. 5 more lessons.", .left = 720,
      .top = 360, .width = 2895, .height = 735, .font = {9.75}, .transparent = true},
 };
+static_assert(rowsInPlace(window, controls), "a row of this table is out of place or misnamed");
 }  // namespace
 
 const WindowLayout& layout() {

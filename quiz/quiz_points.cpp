@@ -57,14 +57,10 @@ void applyPointsRule(WindowRegistry& r, const RightAnswer& answer) {
 
 // The Click of every right answer: "Correct!", then one point up, then the next question.
 void rightAnswerClick(WindowRegistry& r, ControlRef self) {
-    for (const RightAnswer& answer : rightAnswers) {
-        if (answer.box == self) {
-            r.showMessage("Correct!");
-            applyPointsRule(r, answer);
-            Form14::advanceQuestion(r, answer.question);
-            return;
-        }
-    }
+    const RightAnswer& answer = rowOf(rightAnswers, &RightAnswer::box, self);
+    r.showMessage("Correct!");
+    applyPointsRule(r, answer);
+    Form14::advanceQuestion(r, answer.question);
 }
 
 }  // namespace tarvolo

@@ -41,6 +41,7 @@ constexpr ControlLayout controls[] = {
      .left = 720, .top = 360, .width = 4215, .height = 1215, .font = {9.75}, .transparent = true},
     {.ref = Image1, .kind = Image, .left = 120, .top = 240, .width = 480, .height = 480, .picture = PointingHandIcon},
 };
+static_assert(rowsInPlace(window, controls), "a row of this table is out of place or misnamed");
 }  // namespace
 
 const WindowLayout& layout() {

@@ -23,6 +23,7 @@ constexpr ControlLayout controls[] = {
      .font = {9.75}, .transparent = true},
     {.ref = Image1, .kind = Image, .left = 240, .top = 120, .width = 480, .height = 480, .picture = InfoBubbleIcon},
 };
+static_assert(rowsInPlace(window, controls), "a row of this table is out of place or misnamed");
 }  // namespace
 
 const WindowLayout& layout() {

@@ -26,13 +26,10 @@ constexpr std::array<LessonMarkRow, 5> lessonMarks{{
 // OpenLesson: the Click of every lesson mark, run by a learner's click and, nested, by every
 // program write that changes the mark's Value. It never looks at the mark itself.
 void openLesson(WindowRegistry& r, ControlRef self) {
-    for (const LessonMarkRow& row : lessonMarks) {
-        if (row.mark == self) {
-            r.setCaption(row.lesson, row.caption);
-            r.hide(Form4::window);
-            r.show(row.lesson);
-        }
-    }
+    const LessonMarkRow& row = rowOf(lessonMarks, &LessonMarkRow::mark, self);
+    r.setCaption(row.lesson, row.caption);
+    r.hide(Form4::window);
+    r.show(row.lesson);
 }
 
 // "Step-by-Step mode": every lesson caption in its step-by-step form, then lesson 1. The first
@@ -75,6 +72,7 @@ constexpr ControlLayout controls[] = {
     {.ref = Label1, .kind = Label, .caption = "Lessons : ", .left = 5400, .top = 120, .width = 1245, .height = 300,
      .font = {12, true}, .transparent = true, .autoSize = true},
 };
+static_assert(rowsInPlace(window, controls), "a row of this table is out of place or misnamed");
 }  // namespace
 
 const WindowLayout& layout() {

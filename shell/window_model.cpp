@@ -35,6 +35,10 @@ std::optional<ControlRef> findControl(const LayoutCatalogue& catalogue, std::str
     return std::nullopt;
 }
 
+void noRowFor(ControlRef self) {
+    throw std::logic_error("no row for " + std::string(windowName(self.window)) + "." + std::string(self.name));
+}
+
 WindowRegistry::WindowRegistry(const LayoutCatalogue& catalogue, Toolkit& toolkit)
     : m_catalogue(catalogue), m_toolkit(toolkit), m_windows(windowCount) {}
 
@@ -51,8 +55,8 @@ WindowState& WindowRegistry::use(WindowId id) {
     w.controls.reserve(layout.controls.size());
     for (std::size_t i = 0; i < layout.controls.size(); ++i) {
         const ControlLayout& c = layout.controls[i];
-        if (c.ref.window != id || c.ref.index != i)
-            throw std::logic_error("layout row out of place: " + std::string(windowName(id)) + "." +
+        if (!rowInPlace(id, i, c))
+            throw std::logic_error("layout row out of place or misnamed: " + std::string(windowName(id)) + "." +
                                    std::string(c.ref.name));
         w.controls.push_back({std::string(c.caption), c.visible, c.enabled, c.foreColor, c.value});
     }

@@ -3,8 +3,10 @@
 // window and control, and the WindowRegistry through which every handler reaches them. It knows
 // nothing of any windowing toolkit; a Toolkit (toolkit.h) reflects what the model holds.
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
+#include <ranges>
 #include <span>
 #include <string>
 #include <string_view>
@@ -84,6 +86,41 @@ struct ControlLayout {
     Handler onClick = nullptr;  // Click, or Change for a TextBox
 };
 
+// The word that every name of a kind starts with, before its number: Command1, Check3, Line4.
+constexpr std::string_view kindWord(ControlKind kind) {
+    switch (kind) {
+    case ControlKind::CommandButton: return "Command";
+    case ControlKind::Label: return "Label";
+    case ControlKind::Image: return "Image";
+    case ControlKind::CheckBox: return "Check";
+    case ControlKind::TextBox: return "Text";
+    case ControlKind::Line: return "Line";
+    }
+    return {};
+}
+
+// A row stands in place when it names this window and its own index, under its kind's word and
+// a number.
+constexpr bool rowInPlace(WindowId window, std::size_t index, const ControlLayout& row) {
+    const std::string_view word = kindWord(row.kind);
+    const std::string_view name = row.ref.name;
+    if (row.ref.window != window || row.ref.index != index || !name.starts_with(word) || name.size() == word.size())
+        return false;
+    return std::ranges::all_of(name.substr(word.size()), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// Every row of a window's table in place, and no name twice.
+constexpr bool rowsInPlace(WindowId window, std::span<const ControlLayout> rows) {
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (!rowInPlace(window, i, rows[i]))
+            return false;
+        for (std::size_t j = 0; j < i; ++j)
+            if (rows[j].ref.name == rows[i].ref.name)
+                return false;
+    }
+    return true;
+}
+
 // A window's fixed description. Left, Top, Width, Height are its client area in twips.
 struct WindowLayout {
     WindowId id;
@@ -128,6 +165,20 @@ public:
 // The control named "Form5.Label8", if the layouts have it.
 std::optional<ControlRef> findControl(const LayoutCatalogue& catalogue, std::string_view qualifiedName);
 std::optional<WindowId> findWindow(std::string_view name);
+
+// Throws std::logic_error naming the control: it has no row in its handler's table.
+[[noreturn]] void noRowFor(ControlRef self);
+
+// The row of `table` whose `key` is `self`: how a handler shared by a family of controls finds
+// the row of the one that raised it. A control bound to the handler but missing from the table is
+// a wiring fault, so a miss fails loudly (noRowFor) rather than act for some other row.
+template <std::ranges::contiguous_range Table, typename Row>
+const Row& rowOf(const Table& table, ControlRef Row::*key, ControlRef self) {
+    const auto row = std::ranges::find(table, self, key);
+    if (row == std::ranges::end(table))
+        noRowFor(self);
+    return *row;
+}
 
 class Toolkit;
 

@@ -3,6 +3,8 @@
 // and the end of the program.
 
 #include <QTest>
+#include <array>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -61,6 +63,7 @@ constexpr ControlLayout loadedControls[] = {
 constexpr ControlLayout misplacedControls[] = {
     {.ref = {WindowId::Form4, 1, "Label1"}, .kind = ControlKind::Label},
 };
+static_assert(rowsInPlace(Toy::window, toyControls) && rowsInPlace(Loaded::window, loadedControls));
 
 class ToyCatalogue final : public LayoutCatalogue {
 public:
@@ -276,6 +279,53 @@ private slots:
         m.press(Key::Enter);  // Enter presses only a focused push button
         m.press(Key::Esc);
         QVERIFY(events.empty());
+    }
+
+    // The check beside every window's table, on a table of Label1 and one more row.
+    void layoutRowsAreChecked_data() {
+        QTest::addColumn<ControlRef>("ref");
+        QTest::addColumn<ControlKind>("kind");
+        QTest::addColumn<bool>("inPlace");
+        const WindowId w = Toy::window;
+        QTest::newRow("push button") << ControlRef{w, 1, "Command12"} << ControlKind::CommandButton << true;
+        QTest::newRow("check box") << ControlRef{w, 1, "Check3"} << ControlKind::CheckBox << true;
+        QTest::newRow("text box") << ControlRef{w, 1, "Text1"} << ControlKind::TextBox << true;
+        QTest::newRow("image") << ControlRef{w, 1, "Image2"} << ControlKind::Image << true;
+        QTest::newRow("line") << ControlRef{w, 1, "Line4"} << ControlKind::Line << true;
+        QTest::newRow("another window") << ControlRef{WindowId::Form3, 1, "Label2"} << ControlKind::Label << false;
+        QTest::newRow("earlier place") << ControlRef{w, 0, "Label2"} << ControlKind::Label << false;
+        QTest::newRow("later place") << ControlRef{w, 2, "Label2"} << ControlKind::Label << false;
+        QTest::newRow("misspelt") << ControlRef{w, 1, "Lable2"} << ControlKind::Label << false;
+        QTest::newRow("another kind's word") << ControlRef{w, 1, "Label2"} << ControlKind::Image << false;
+        QTest::newRow("kind's full name") << ControlRef{w, 1, "CheckBox2"} << ControlKind::CheckBox << false;
+        QTest::newRow("no number") << ControlRef{w, 1, "Label"} << ControlKind::Label << false;
+        QTest::newRow("letter after the number") << ControlRef{w, 1, "Label2a"} << ControlKind::Label << false;
+        QTest::newRow("name twice") << ControlRef{w, 1, "Label1"} << ControlKind::Label << false;
+    }
+    void layoutRowsAreChecked() {
+        QFETCH(ControlRef, ref);
+        QFETCH(ControlKind, kind);
+        QFETCH(bool, inPlace);
+        const ControlLayout rows[] = {{.ref = {Toy::window, 0, "Label1"}, .kind = ControlKind::Label},
+                                      {.ref = ref, .kind = kind}};
+        QCOMPARE(rowsInPlace(Toy::window, rows), inPlace);
+    }
+
+    // A family handler's table: each control finds its own row; one missing from it fails loudly.
+    void rowOfFindsTheControlsRowOrThrows() {
+        struct Row {
+            ControlRef control;
+            int n;
+        };
+        constexpr std::array<Row, 3> table{{{Toy::Check1, 1}, {Toy::Command1, 2}, {Toy::Label1, 3}}};
+        QCOMPARE(rowOf(table, &Row::control, Toy::Check1).n, 1);
+        QCOMPARE(rowOf(table, &Row::control, Toy::Label1).n, 3);
+        try {
+            (void)rowOf(table, &Row::control, Toy::Image1);
+            QFAIL("a control without a row got one");
+        } catch (const std::logic_error& e) {
+            QCOMPARE(std::string(e.what()), std::string("no row for Form2.Image1"));
+        }
     }
 
     void misplacedLayoutRowIsRejected() {
