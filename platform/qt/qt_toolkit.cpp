@@ -21,6 +21,7 @@ std::size_t slot(WindowId id) { return static_cast<std::size_t>(windowIndex(id))
 
 QColor colour(Rgb c) { return QColor(c.r, c.g, c.b); }
 
+// Stacking: push buttons, check boxes and text boxes lie above labels, images and lines.
 bool upperLayer(ControlKind k) {
     return k == ControlKind::CommandButton || k == ControlKind::CheckBox || k == ControlKind::TextBox;
 }
@@ -146,12 +147,8 @@ void QtToolkit::build(Window& w, const WindowLayout& layout, const WindowState& 
             if (upperLayer(layout.controls[i].kind) == upper)
                 w.controls[i]->raise();
 
-    // Tab order by TabIndex over the controls that can take the focus.
-    std::vector<std::size_t> order;
-    for (std::size_t i = 0; i < layout.controls.size(); ++i)
-        if (upperLayer(layout.controls[i].kind))
-            order.push_back(i);
-    std::ranges::sort(order, {}, [&](std::size_t i) { return layout.controls[i].tabIndex; });
+    // Tab order as the model gives it.
+    const std::vector<std::size_t> order = tabOrder(layout);
     for (std::size_t k = 1; k < order.size(); ++k)
         QWidget::setTabOrder(w.controls[order[k - 1]], w.controls[order[k]]);
 }
@@ -221,7 +218,7 @@ QWidget* QtToolkit::makeControl(QWidget* parent, const ControlLayout& c, const C
         widget->setGeometry(rect);
         setForeColour(widget, c, s);
     }
-    widget->setFocusPolicy(upperLayer(c.kind) ? Qt::StrongFocus : Qt::NoFocus);
+    widget->setFocusPolicy(takesFocus(c.kind) ? Qt::StrongFocus : Qt::NoFocus);
     if (c.mousePointer == MousePointer::Custom && c.mouseIcon == Picture::HandCursor)
         widget->setCursor(m_pictures.handCursor());
     else if (c.mousePointer == MousePointer::Arrow)
@@ -293,17 +290,10 @@ void QtToolkit::showWindow(const WindowRegistry& r, WindowId id) {
     }
     const WindowLayout& layout = r.layoutOf(id);
     if (!w.shownOnce) {
-        // First show: the focus goes to the lowest tab position among the visible, enabled
-        // buttons, check boxes and text boxes.
+        // First show: the focus goes where the model says.
         w.shownOnce = true;
-        const ControlLayout* first = nullptr;
-        for (const ControlLayout& c : layout.controls) {
-            const ControlState& s = *r.find(c.ref);
-            if (upperLayer(c.kind) && s.visible && s.enabled && (!first || c.tabIndex < first->tabIndex))
-                first = &c;
-        }
-        if (first)
-            w.controls[first->ref.index]->setFocus(Qt::OtherFocusReason);
+        if (const auto first = firstFocus(r, id))
+            w.controls[first->index]->setFocus(Qt::OtherFocusReason);
     }
     if (!layout.showInTaskbar)
         skipTaskbar(w.widget.get());
