@@ -15,6 +15,7 @@
 
 #include "bench/bench_util.h"
 #include "bench/paint_watch.h"
+#include "platform/qt/look.h"
 #include "platform/qt/qt_toolkit.h"
 #include "shell/course.h"
 

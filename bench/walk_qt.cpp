@@ -18,6 +18,7 @@
 #include "bench/bench_util.h"
 #include "bench/course_road.h"
 #include "bench/paint_watch.h"
+#include "platform/qt/look.h"
 #include "platform/qt/qt_toolkit.h"
 #include "shell/course.h"
 

@@ -13,6 +13,7 @@
 #include "lessons/form6.h"
 #include "lessons/form7.h"
 #include "lessons/form9.h"
+#include "platform/qt/look.h"
 #include "platform/qt/qt_toolkit.h"
 #include "quiz/form14.h"
 #include "shell/course.h"
