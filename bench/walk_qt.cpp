@@ -90,7 +90,7 @@ public:
             if (step.typed.empty())
                 QTest::mouseClick(widget, Qt::LeftButton);
             else
-                QTest::keyClicks(widget, QString::fromUtf8(step.typed.data(), static_cast<qsizetype>(step.typed.size())));
+                QTest::keyClicks(widget, QString::fromUtf8(step.typed));
             const double handlerMs = bench::nowMs() - m_responseStart;
             m_times.handlerMs += handlerMs;
             if (!settle(toolkit, registry)) {

@@ -84,7 +84,7 @@ private slots:
             for (const ControlLayout& c : registry.layoutOf(id).controls)
                 if (const QString why = misfit(toolkit.widget(c.ref), c); !why.isEmpty())
                     failures << QStringLiteral("%1.%2: %3")
-                                    .arg(QString::fromUtf8(windowName(id).data()), QString::fromUtf8(c.ref.name.data()), why);
+                                    .arg(QString::fromUtf8(windowName(id)), QString::fromUtf8(c.ref.name), why);
         }
         QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QLatin1Char('\n'))));
     }

@@ -79,7 +79,7 @@ void QtToolkit::build(Window& w, const WindowLayout& layout, const WindowState& 
             m_registry->learnerClose(id);
     });
     CourseWindow* win = w.widget.get();
-    win->setObjectName(QString::fromUtf8(windowName(id).data(), static_cast<qsizetype>(windowName(id).size())));
+    win->setObjectName(QString::fromUtf8(windowName(id)));
     if (layout.borderStyle == BorderStyle::FixedSingle) {
         Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                 Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
@@ -171,15 +171,15 @@ QWidget* QtToolkit::makeControl(QWidget* parent, const ControlLayout& c, const C
         widget = new LineWidget(parent, QPoint(pixels(c.x1), pixels(c.y1)), QPoint(pixels(c.x2), pixels(c.y2)));
         break;
     }
-    widget->setObjectName(QString::fromUtf8(c.ref.name.data(), static_cast<qsizetype>(c.ref.name.size())));
+    widget->setObjectName(QString::fromUtf8(c.ref.name));
     if (c.kind != ControlKind::Image && c.kind != ControlKind::Line) {
         widget->setFont(controlFont(c.font));
         widget->setGeometry(rect);
         setForeColour(widget, c, s);
     }
     widget->setFocusPolicy(takesFocus(c.kind) ? Qt::StrongFocus : Qt::NoFocus);
-    if (c.mousePointer == MousePointer::Custom && c.mouseIcon == Picture::HandCursor)
-        widget->setCursor(m_pictures.handCursor());
+    if (c.mousePointer == MousePointer::Custom && c.mouseIcon != Picture::None)
+        widget->setCursor(m_pictures.cursor(c.mouseIcon));
     else if (c.mousePointer == MousePointer::Arrow)
         widget->setCursor(Qt::ArrowCursor);
     if (c.kind == ControlKind::Label && c.autoSize)
@@ -192,21 +192,29 @@ QWidget* QtToolkit::makeControl(QWidget* parent, const ControlLayout& c, const C
 void QtToolkit::apply(QWidget* widget, const ControlLayout& c, const ControlState& s, Property p) {
     switch (p) {
     case Property::Caption:
-        if (auto* button = dynamic_cast<ButtonWidget*>(widget)) {
-            button->setCaption(s.caption);
-        } else if (auto* box = qobject_cast<QCheckBox*>(widget)) {
-            box->setText(buttonText(s.caption));
-        } else if (auto* label = qobject_cast<QLabel*>(widget)) {
+        switch (c.kind) {
+        case ControlKind::CommandButton: static_cast<ButtonWidget*>(widget)->setCaption(s.caption); break;
+        case ControlKind::CheckBox: static_cast<CheckWidget*>(widget)->setText(buttonText(s.caption)); break;
+        case ControlKind::Label: {
+            auto* label = static_cast<LabelWidget*>(widget);
             label->setText(QString::fromStdString(s.caption));
             if (c.autoSize)
                 label->adjustSize();
+            break;
+        }
+        // A field's text is the learner's alone: no handler writes it, and the field already
+        // shows each edit.
+        case ControlKind::TextBox:
+        case ControlKind::Image:
+        case ControlKind::Line: break;
         }
         break;
     case Property::Visible: widget->setVisible(s.visible); break;
     case Property::Enabled: widget->setEnabled(s.enabled); break;
     case Property::ForeColor: setForeColour(widget, c, s); break;
     case Property::Value:
-        if (auto* box = qobject_cast<QCheckBox*>(widget)) {
+        if (c.kind == ControlKind::CheckBox) {
+            auto* box = static_cast<CheckWidget*>(widget);
             const QSignalBlocker blocker(box);
             box->setTristate(s.value == CheckValue::Grayed);
             box->setCheckState(checkState(s.value));
@@ -276,8 +284,7 @@ void QtToolkit::hideWindow(const WindowRegistry&, WindowId id) {
 
 void QtToolkit::showMessage(const WindowRegistry&, std::string_view text) {
     QWidget* parent = QApplication::activeWindow();
-    QMessageBox box(QMessageBox::NoIcon, QString::fromUtf8(appTitle.data(), static_cast<qsizetype>(appTitle.size())),
-                    QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())), QMessageBox::Ok, parent);
+    QMessageBox box(QMessageBox::NoIcon, QString::fromUtf8(appTitle), QString::fromUtf8(text), QMessageBox::Ok, parent);
     box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();
