@@ -15,6 +15,7 @@
 
 #include "bench/bench_util.h"
 #include "bench/paint_watch.h"
+#include "platform/qt/look.h"
 #include "platform/qt/qt_toolkit.h"
 #include "shell/course.h"
 
@@ -34,7 +35,7 @@ void breakDownWelcomeWindow(const WindowLayout& layout, qt::PictureStore& pictur
     };
     (void)QFontDatabase::families();
     lap("font_database");
-    const QString face = QString::fromUtf8(fontFace.data(), static_cast<qsizetype>(fontFace.size()));
+    const QString face = QString::fromUtf8(fontFace);
     std::vector<Font> fonts;
     for (const ControlLayout& c : layout.controls)
         if (c.kind != ControlKind::Image && c.kind != ControlKind::Line && std::ranges::find(fonts, c.font) == fonts.end())
@@ -54,8 +55,8 @@ void breakDownWelcomeWindow(const WindowLayout& layout, qt::PictureStore& pictur
     for (const ControlLayout& c : layout.controls) {
         if (c.kind == ControlKind::Image)
             (void)pictures.pixmap(c.picture);
-        if (c.mousePointer == MousePointer::Custom && c.mouseIcon == Picture::HandCursor)
-            (void)pictures.handCursor();
+        if (c.mousePointer == MousePointer::Custom && c.mouseIcon != Picture::None)
+            (void)pictures.cursor(c.mouseIcon);
     }
     lap("pictures");
 }

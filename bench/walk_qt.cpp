@@ -18,6 +18,7 @@
 #include "bench/bench_util.h"
 #include "bench/course_road.h"
 #include "bench/paint_watch.h"
+#include "platform/qt/look.h"
 #include "platform/qt/qt_toolkit.h"
 #include "shell/course.h"
 
@@ -89,7 +90,7 @@ public:
             if (step.typed.empty())
                 QTest::mouseClick(widget, Qt::LeftButton);
             else
-                QTest::keyClicks(widget, QString::fromUtf8(step.typed.data(), static_cast<qsizetype>(step.typed.size())));
+                QTest::keyClicks(widget, QString::fromUtf8(step.typed));
             const double handlerMs = bench::nowMs() - m_responseStart;
             m_times.handlerMs += handlerMs;
             if (!settle(toolkit, registry)) {

@@ -1,5 +1,6 @@
 #include "shell/window_model.h"
 
+#include <algorithm>
 #include <array>
 #include <stdexcept>
 #include <string>
@@ -37,6 +38,26 @@ std::optional<ControlRef> findControl(const LayoutCatalogue& catalogue, std::str
 
 void noRowFor(ControlRef self) {
     throw std::logic_error("no row for " + std::string(windowName(self.window)) + "." + std::string(self.name));
+}
+
+std::vector<std::size_t> tabOrder(const WindowLayout& layout) {
+    std::vector<std::size_t> order;
+    for (std::size_t i = 0; i < layout.controls.size(); ++i)
+        if (takesFocus(layout.controls[i].kind))
+            order.push_back(i);
+    std::ranges::stable_sort(order, {}, [&](std::size_t i) { return layout.controls[i].tabIndex; });
+    return order;
+}
+
+std::optional<ControlRef> firstFocus(const WindowRegistry& registry, WindowId id) {
+    const WindowState* w = registry.find(id);
+    if (!w)
+        return std::nullopt;
+    const WindowLayout& layout = registry.layoutOf(id);
+    for (std::size_t i : tabOrder(layout))
+        if (const ControlState& s = w->controls[i]; s.visible && s.enabled)
+            return layout.controls[i].ref;
+    return std::nullopt;
 }
 
 WindowRegistry::WindowRegistry(const LayoutCatalogue& catalogue, Toolkit& toolkit)

@@ -4,6 +4,7 @@
 // nothing of any windowing toolkit; a Toolkit (toolkit.h) reflects what the model holds.
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <ranges>
@@ -137,6 +138,16 @@ struct WindowLayout {
     LoadHandler onLoad = nullptr;
 };
 
+// Push buttons, check boxes and text boxes (locked ones too) take the keyboard focus; labels,
+// images and lines never do, whatever TabIndex they store.
+constexpr bool takesFocus(ControlKind kind) {
+    return kind == ControlKind::CommandButton || kind == ControlKind::CheckBox || kind == ControlKind::TextBox;
+}
+
+// The rows of the window's focus-taking controls in Tab order: by TabIndex, rows with the same
+// TabIndex in table order.
+std::vector<std::size_t> tabOrder(const WindowLayout& layout);
+
 // The run-time properties of one control.
 struct ControlState {
     std::string caption;  // Caption, or Text for a TextBox
@@ -247,6 +258,10 @@ private:
     int m_messagesOpen = 0;
     bool m_ended = false;
 };
+
+// Where the focus goes when the window is first shown: its visible, enabled focus-taking control
+// with the lowest TabIndex; none while the window is not created or no control can take it.
+std::optional<ControlRef> firstFocus(const WindowRegistry& registry, WindowId id);
 
 inline constexpr std::string_view appTitle = "Tarvolo";
 

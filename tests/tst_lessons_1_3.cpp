@@ -50,7 +50,7 @@ struct Expect {
 };
 using Expectations = std::vector<Expect>;
 
-QString qs(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+QString qs(std::string_view s) { return QString::fromUtf8(s); }
 
 std::string hex(std::optional<Rgb> c) {
     if (!c)

@@ -14,6 +14,7 @@
 
 #include "lessons/form10.h"
 #include "lessons/form12.h"
+#include "platform/qt/look.h"
 #include "tests/support/qt_course.h"
 #include "shell/form2.h"
 #include "shell/form4.h"

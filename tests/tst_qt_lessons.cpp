@@ -11,6 +11,7 @@
 #include "lessons/form6.h"
 #include "lessons/form7.h"
 #include "lessons/form8.h"
+#include "platform/qt/look.h"
 #include "tests/support/qt_course.h"
 #include "shell/form2.h"
 #include "shell/form4.h"

@@ -24,6 +24,7 @@
 #include <set>
 #include <random>
 
+#include "platform/qt/look.h"
 #include "platform/qt/qt_toolkit.h"
 #include "shell/course.h"
 #include "shell/form4.h"

@@ -13,6 +13,7 @@
 
 #include "lessons/form5.h"
 #include "lessons/form9.h"
+#include "platform/qt/look.h"
 #include "tests/support/qt_course.h"
 #include "shell/form2.h"
 #include "shell/form3.h"

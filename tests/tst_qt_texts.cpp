@@ -13,6 +13,7 @@
 #include "lessons/form6.h"
 #include "lessons/form7.h"
 #include "lessons/form9.h"
+#include "platform/qt/look.h"
 #include "platform/qt/qt_toolkit.h"
 #include "quiz/form14.h"
 #include "shell/course.h"
@@ -83,7 +84,7 @@ private slots:
             for (const ControlLayout& c : registry.layoutOf(id).controls)
                 if (const QString why = misfit(toolkit.widget(c.ref), c); !why.isEmpty())
                     failures << QStringLiteral("%1.%2: %3")
-                                    .arg(QString::fromUtf8(windowName(id).data()), QString::fromUtf8(c.ref.name.data()), why);
+                                    .arg(QString::fromUtf8(windowName(id)), QString::fromUtf8(c.ref.name), why);
         }
         QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QLatin1Char('\n'))));
     }

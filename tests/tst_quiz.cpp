@@ -20,7 +20,7 @@ Q_DECLARE_METATYPE(Key)
 
 namespace {
 
-QString q(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+QString q(std::string_view text) { return QString::fromUtf8(text); }
 
 // What the learner should meet at each question; `wrong` is the wrong box the tests answer with
 // where any wrong answer will do.

@@ -1,9 +1,10 @@
-// The window model's rules on a small made-up pair of windows: creation on first use, the no-op
-// rule, the nested Click of a changing Value write, the learner's clicks and edits, message boxes
-// and the end of the program.
+// The window model's rules on a few small made-up windows: creation on first use, the no-op
+// rule, the nested Click of a changing Value write, the learner's clicks and edits, message boxes,
+// the end of the program, and which control takes the focus.
 
 #include <QTest>
 #include <array>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -12,6 +13,9 @@
 
 using namespace tarvolo;
 using tarvolo::testing::HeadlessToolkit;
+
+Q_DECLARE_METATYPE(std::vector<ControlRef>)
+Q_DECLARE_METATYPE(std::optional<ControlRef>)
 
 namespace {
 
@@ -26,6 +30,16 @@ inline constexpr ControlRef Text1{window, 3, "Text1"};
 inline constexpr ControlRef Text2{window, 4, "Text2"};
 inline constexpr ControlRef Image1{window, 5, "Image1"};
 }  // namespace Toy
+
+// Rows out of Tab order, a label that stores the lowest TabIndex, a locked field first in Tab order.
+namespace Tabs {
+inline constexpr WindowId window = WindowId::Form5;
+inline constexpr ControlRef Label1{window, 0, "Label1"};
+inline constexpr ControlRef Command1{window, 1, "Command1"};
+inline constexpr ControlRef Text1{window, 2, "Text1"};
+inline constexpr ControlRef Image1{window, 3, "Image1"};
+inline constexpr ControlRef Check1{window, 4, "Check1"};
+}  // namespace Tabs
 
 namespace Loaded {
 inline constexpr WindowId window = WindowId::Form3;
@@ -57,6 +71,13 @@ constexpr ControlLayout toyControls[] = {
      .onClick = textChange},
     {.ref = Toy::Image1, .kind = ControlKind::Image, .picture = Picture::SmileyIcon},
 };
+constexpr ControlLayout tabsControls[] = {
+    {.ref = Tabs::Label1, .kind = ControlKind::Label, .caption = "label", .tabIndex = 0},
+    {.ref = Tabs::Command1, .kind = ControlKind::CommandButton, .caption = "go", .tabIndex = 4},
+    {.ref = Tabs::Text1, .kind = ControlKind::TextBox, .caption = "fixed", .tabIndex = 1, .locked = true},
+    {.ref = Tabs::Image1, .kind = ControlKind::Image, .picture = Picture::SmileyIcon},
+    {.ref = Tabs::Check1, .kind = ControlKind::CheckBox, .caption = "box", .tabIndex = 2},
+};
 constexpr ControlLayout loadedControls[] = {
     {.ref = Loaded::Label1, .kind = ControlKind::Label, .caption = "from the layout"},
 };
@@ -71,9 +92,12 @@ public:
         static constexpr WindowLayout toy{.id = Toy::window, .caption = "Toy", .controls = toyControls};
         static constexpr WindowLayout loaded{
             .id = Loaded::window, .caption = "Loaded", .controls = loadedControls, .onLoad = load};
+        static constexpr WindowLayout tabs{.id = Tabs::window, .caption = "Tabs", .controls = tabsControls};
         static constexpr WindowLayout misplaced{.id = WindowId::Form4, .controls = misplacedControls};
         if (id == Toy::window)
             return toy;
+        if (id == Tabs::window)
+            return tabs;
         if (id == Loaded::window)
             return loaded;
         return misplaced;
@@ -326,6 +350,42 @@ private slots:
         } catch (const std::logic_error& e) {
             QCOMPARE(std::string(e.what()), std::string("no row for Form2.Image1"));
         }
+    }
+
+    // Only buttons, check boxes and text boxes, by TabIndex, whatever the rows' order.
+    void tabOrderFollowsTabIndex() {
+        ToyCatalogue catalogue;
+        QCOMPARE(tabOrder(catalogue.layout(Tabs::window)), (std::vector<std::size_t>{2, 4, 1}));
+    }
+
+    void firstFocusSkipsWhatCannotTakeIt_data() {
+        QTest::addColumn<std::vector<ControlRef>>("hidden");
+        QTest::addColumn<std::vector<ControlRef>>("disabled");
+        QTest::addColumn<std::optional<ControlRef>>("expected");
+        using Controls = std::vector<ControlRef>;
+        QTest::newRow("lowest tab position, locked field included")
+            << Controls{} << Controls{} << std::optional<ControlRef>(Tabs::Text1);
+        QTest::newRow("hidden skipped") << Controls{Tabs::Text1} << Controls{} << std::optional<ControlRef>(Tabs::Check1);
+        QTest::newRow("disabled skipped")
+            << Controls{Tabs::Check1} << Controls{Tabs::Text1} << std::optional<ControlRef>(Tabs::Command1);
+        QTest::newRow("none left, though a label is visible")
+            << Controls{Tabs::Text1, Tabs::Check1} << Controls{Tabs::Command1} << std::optional<ControlRef>();
+    }
+    void firstFocusSkipsWhatCannotTakeIt() {
+        QFETCH(std::vector<ControlRef>, hidden);
+        QFETCH(std::vector<ControlRef>, disabled);
+        QFETCH(std::optional<ControlRef>, expected);
+        ToyCatalogue catalogue;
+        HeadlessToolkit toolkit;
+        WindowRegistry r(catalogue, toolkit);
+        QCOMPARE(firstFocus(r, Tabs::window), std::optional<ControlRef>());  // not created yet
+        for (ControlRef c : hidden)
+            r.setVisible(c, false);
+        for (ControlRef c : disabled)
+            r.setEnabled(c, false);
+        r.show(Tabs::window);
+        QCOMPARE(firstFocus(r, Tabs::window), expected);
+        QCOMPARE(toolkit.focus(r), expected);
     }
 
     void misplacedLayoutRowIsRejected() {

@@ -18,9 +18,9 @@ void HeadlessToolkit::showWindow(const WindowRegistry& r, WindowId id) {
     std::erase(m_shownOrder, id);
     m_shownOrder.push_back(id);
     if (!m_shownOnce[slot(id)]) {
-        // First show: the focus goes to the lowest tab position that can take it.
+        // First show: the focus goes where the model says.
         m_shownOnce[slot(id)] = true;
-        m_focus[slot(id)] = step(r, id, std::nullopt, true);
+        m_focus[slot(id)] = firstFocus(r, id);
     }
 }
 
@@ -47,22 +47,20 @@ bool HeadlessToolkit::canTakeFocus(const WindowRegistry& r, ControlRef c) {
     const WindowState* w = r.find(c.window);
     if (!w || !w->visible)
         return false;
-    const bool focusKind = layout.kind == ControlKind::CommandButton || layout.kind == ControlKind::CheckBox ||
-                           layout.kind == ControlKind::TextBox;
-    return focusKind && s && s->visible && s->enabled;
+    return takesFocus(layout.kind) && s && s->visible && s->enabled;
 }
 
 // The next (or previous) control in tab order after `from` that can take the focus, wrapping;
 // from nothing, the first (or last).
 std::optional<ControlRef> HeadlessToolkit::step(const WindowRegistry& r, WindowId w, std::optional<ControlRef> from,
                                                 bool forward) const {
+    const WindowLayout& layout = r.layoutOf(w);
     std::vector<const ControlLayout*> order;
-    for (const ControlLayout& c : r.layoutOf(w).controls)
-        if (canTakeFocus(r, c.ref))
-            order.push_back(&c);
+    for (std::size_t i : tabOrder(layout))
+        if (canTakeFocus(r, layout.controls[i].ref))
+            order.push_back(&layout.controls[i]);
     if (order.empty())
         return std::nullopt;
-    std::ranges::sort(order, {}, &ControlLayout::tabIndex);
     if (!forward)
         std::ranges::reverse(order);
     if (!from)

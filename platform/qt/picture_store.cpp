@@ -6,7 +6,7 @@ namespace tarvolo::qt {
 
 QString resourcePath(Picture p) {
     const std::string_view file = pictureFile(p);
-    return QStringLiteral(":/assets/") + QString::fromUtf8(file.data(), static_cast<qsizetype>(file.size()));
+    return QStringLiteral(":/assets/") + QString::fromUtf8(file);
 }
 
 const PictureStore::Loaded& PictureStore::load(Picture p) {
@@ -33,10 +33,11 @@ const PictureStore::Loaded& PictureStore::load(Picture p) {
     return *cached;
 }
 
-const QCursor& PictureStore::handCursor() {
-    if (!m_hand)
-        m_hand = QCursor(pixmap(Picture::HandCursor), 0, 0);
-    return *m_hand;
+const QCursor& PictureStore::cursor(Picture p) {
+    auto& cached = m_cursors[static_cast<std::size_t>(p)];
+    if (!cached)
+        cached = QCursor(pixmap(p), 0, 0);
+    return *cached;
 }
 
 }  // namespace tarvolo::qt

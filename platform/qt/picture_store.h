@@ -18,8 +18,9 @@ public:
     const QPixmap& pixmap(Picture p) { return load(p).pixmap; }
     // All the picture's images (an icon's 32x32 and 16x16), for title bars.
     const QIcon& icon(Picture p) { return load(p).icon; }
-    // The push buttons' pointer: HandCursor's 32x32 image, hot spot at the stick's tip (top left).
-    const QCursor& handCursor();
+    // The pointer made from the picture's image (an icon's 32x32), hot spot at its top-left
+    // corner, where HandCursor's stick points: icons store no hot spot.
+    const QCursor& cursor(Picture p);
     // How many picture files have been read so far.
     int filesRead() const { return m_filesRead; }
 
@@ -31,7 +32,7 @@ private:
     const Loaded& load(Picture p);
 
     std::array<std::optional<Loaded>, pictureCount + 1> m_loaded;
-    std::optional<QCursor> m_hand;
+    std::array<std::optional<QCursor>, pictureCount + 1> m_cursors;
     int m_filesRead = 0;
 };
 

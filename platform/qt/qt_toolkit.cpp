@@ -1,16 +1,15 @@
 #include "platform/qt/qt_toolkit.h"
 
 #include <QApplication>
-#include <QFont>
 #include <QFontMetrics>
 #include <QMessageBox>
 #include <QPalette>
 #include <QScreen>
-#include <QStyleFactory>
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
+#include "platform/qt/look.h"
 #include "platform/qt/widgets.h"
 #include "platform/qt/x11_taskbar.h"
 
@@ -21,19 +20,9 @@ std::size_t slot(WindowId id) { return static_cast<std::size_t>(windowIndex(id))
 
 QColor colour(Rgb c) { return QColor(c.r, c.g, c.b); }
 
+// Stacking: push buttons, check boxes and text boxes lie above labels, images and lines.
 bool upperLayer(ControlKind k) {
     return k == ControlKind::CommandButton || k == ControlKind::CheckBox || k == ControlKind::TextBox;
-}
-
-// The stored face is mapped to Liberation Sans (applyLook), drawn 5% narrower: at these small
-// sizes that brings its widths close to the ones the layouts were drawn for, so that texts such
-// as "Use the toolbox to place pictures." stay on the lines their labels allow.
-QFont controlFont(Font f) {
-    QFont font(QString::fromUtf8(fontFace.data(), static_cast<qsizetype>(fontFace.size())));
-    font.setPointSizeF(f.points);
-    font.setBold(f.bold);
-    font.setStretch(95);
-    return font;
 }
 
 // A stored colour for the normal look; the disabled look keeps the style's greyed text.
@@ -60,35 +49,6 @@ Qt::CheckState checkState(CheckValue v) {
     case CheckValue::Unchecked: break;
     }
     return Qt::Unchecked;
-}
-
-void applyLook(QApplication& app) {
-    if (QStyle* style = QStyleFactory::create(QStringLiteral("Windows")))
-        app.setStyle(style);
-    QPalette pal;
-    const QColor face(0xC0, 0xC0, 0xC0), grey(0x80, 0x80, 0x80);
-    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        pal.setColor(group, QPalette::Window, face);
-        pal.setColor(group, QPalette::Button, face);
-        pal.setColor(group, QPalette::Base, Qt::white);
-        pal.setColor(group, QPalette::AlternateBase, face);
-        pal.setColor(group, QPalette::Light, Qt::white);
-        pal.setColor(group, QPalette::Midlight, QColor(0xDF, 0xDF, 0xDF));
-        pal.setColor(group, QPalette::Mid, QColor(0xA0, 0xA0, 0xA0));
-        pal.setColor(group, QPalette::Dark, grey);
-        pal.setColor(group, QPalette::Shadow, Qt::black);
-        pal.setColor(group, QPalette::Highlight, QColor(0x00, 0x00, 0x80));
-        pal.setColor(group, QPalette::HighlightedText, Qt::white);
-        pal.setColor(group, QPalette::ToolTipBase, QColor(0xFF, 0xFF, 0xE1));
-        pal.setColor(group, QPalette::ToolTipText, Qt::black);
-        const QColor text = group == QPalette::Disabled ? grey : QColor(Qt::black);
-        pal.setColor(group, QPalette::WindowText, text);
-        pal.setColor(group, QPalette::ButtonText, text);
-        pal.setColor(group, QPalette::Text, text);
-    }
-    app.setPalette(pal);
-    QFont::insertSubstitution(QString::fromUtf8(fontFace.data(), static_cast<qsizetype>(fontFace.size())),
-                              QStringLiteral("Liberation Sans"));
 }
 
 int QtToolkit::pixels(int twips) {
@@ -119,7 +79,7 @@ void QtToolkit::build(Window& w, const WindowLayout& layout, const WindowState& 
             m_registry->learnerClose(id);
     });
     CourseWindow* win = w.widget.get();
-    win->setObjectName(QString::fromUtf8(windowName(id).data(), static_cast<qsizetype>(windowName(id).size())));
+    win->setObjectName(QString::fromUtf8(windowName(id)));
     if (layout.borderStyle == BorderStyle::FixedSingle) {
         Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                 Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
@@ -146,12 +106,8 @@ void QtToolkit::build(Window& w, const WindowLayout& layout, const WindowState& 
             if (upperLayer(layout.controls[i].kind) == upper)
                 w.controls[i]->raise();
 
-    // Tab order by TabIndex over the controls that can take the focus.
-    std::vector<std::size_t> order;
-    for (std::size_t i = 0; i < layout.controls.size(); ++i)
-        if (upperLayer(layout.controls[i].kind))
-            order.push_back(i);
-    std::ranges::sort(order, {}, [&](std::size_t i) { return layout.controls[i].tabIndex; });
+    // Tab order as the model gives it.
+    const std::vector<std::size_t> order = tabOrder(layout);
     for (std::size_t k = 1; k < order.size(); ++k)
         QWidget::setTabOrder(w.controls[order[k - 1]], w.controls[order[k]]);
 }
@@ -215,15 +171,15 @@ QWidget* QtToolkit::makeControl(QWidget* parent, const ControlLayout& c, const C
         widget = new LineWidget(parent, QPoint(pixels(c.x1), pixels(c.y1)), QPoint(pixels(c.x2), pixels(c.y2)));
         break;
     }
-    widget->setObjectName(QString::fromUtf8(c.ref.name.data(), static_cast<qsizetype>(c.ref.name.size())));
+    widget->setObjectName(QString::fromUtf8(c.ref.name));
     if (c.kind != ControlKind::Image && c.kind != ControlKind::Line) {
         widget->setFont(controlFont(c.font));
         widget->setGeometry(rect);
         setForeColour(widget, c, s);
     }
-    widget->setFocusPolicy(upperLayer(c.kind) ? Qt::StrongFocus : Qt::NoFocus);
-    if (c.mousePointer == MousePointer::Custom && c.mouseIcon == Picture::HandCursor)
-        widget->setCursor(m_pictures.handCursor());
+    widget->setFocusPolicy(takesFocus(c.kind) ? Qt::StrongFocus : Qt::NoFocus);
+    if (c.mousePointer == MousePointer::Custom && c.mouseIcon != Picture::None)
+        widget->setCursor(m_pictures.cursor(c.mouseIcon));
     else if (c.mousePointer == MousePointer::Arrow)
         widget->setCursor(Qt::ArrowCursor);
     if (c.kind == ControlKind::Label && c.autoSize)
@@ -236,21 +192,29 @@ QWidget* QtToolkit::makeControl(QWidget* parent, const ControlLayout& c, const C
 void QtToolkit::apply(QWidget* widget, const ControlLayout& c, const ControlState& s, Property p) {
     switch (p) {
     case Property::Caption:
-        if (auto* button = dynamic_cast<ButtonWidget*>(widget)) {
-            button->setCaption(s.caption);
-        } else if (auto* box = qobject_cast<QCheckBox*>(widget)) {
-            box->setText(buttonText(s.caption));
-        } else if (auto* label = qobject_cast<QLabel*>(widget)) {
+        switch (c.kind) {
+        case ControlKind::CommandButton: static_cast<ButtonWidget*>(widget)->setCaption(s.caption); break;
+        case ControlKind::CheckBox: static_cast<CheckWidget*>(widget)->setText(buttonText(s.caption)); break;
+        case ControlKind::Label: {
+            auto* label = static_cast<LabelWidget*>(widget);
             label->setText(QString::fromStdString(s.caption));
             if (c.autoSize)
                 label->adjustSize();
+            break;
+        }
+        // A field's text is the learner's alone: no handler writes it, and the field already
+        // shows each edit.
+        case ControlKind::TextBox:
+        case ControlKind::Image:
+        case ControlKind::Line: break;
         }
         break;
     case Property::Visible: widget->setVisible(s.visible); break;
     case Property::Enabled: widget->setEnabled(s.enabled); break;
     case Property::ForeColor: setForeColour(widget, c, s); break;
     case Property::Value:
-        if (auto* box = qobject_cast<QCheckBox*>(widget)) {
+        if (c.kind == ControlKind::CheckBox) {
+            auto* box = static_cast<CheckWidget*>(widget);
             const QSignalBlocker blocker(box);
             box->setTristate(s.value == CheckValue::Grayed);
             box->setCheckState(checkState(s.value));
@@ -293,17 +257,10 @@ void QtToolkit::showWindow(const WindowRegistry& r, WindowId id) {
     }
     const WindowLayout& layout = r.layoutOf(id);
     if (!w.shownOnce) {
-        // First show: the focus goes to the lowest tab position among the visible, enabled
-        // buttons, check boxes and text boxes.
+        // First show: the focus goes where the model says.
         w.shownOnce = true;
-        const ControlLayout* first = nullptr;
-        for (const ControlLayout& c : layout.controls) {
-            const ControlState& s = *r.find(c.ref);
-            if (upperLayer(c.kind) && s.visible && s.enabled && (!first || c.tabIndex < first->tabIndex))
-                first = &c;
-        }
-        if (first)
-            w.controls[first->ref.index]->setFocus(Qt::OtherFocusReason);
+        if (const auto first = firstFocus(r, id))
+            w.controls[first->index]->setFocus(Qt::OtherFocusReason);
     }
     if (!layout.showInTaskbar)
         skipTaskbar(w.widget.get());
@@ -327,8 +284,7 @@ void QtToolkit::hideWindow(const WindowRegistry&, WindowId id) {
 
 void QtToolkit::showMessage(const WindowRegistry&, std::string_view text) {
     QWidget* parent = QApplication::activeWindow();
-    QMessageBox box(QMessageBox::NoIcon, QString::fromUtf8(appTitle.data(), static_cast<qsizetype>(appTitle.size())),
-                    QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())), QMessageBox::Ok, parent);
+    QMessageBox box(QMessageBox::NoIcon, QString::fromUtf8(appTitle), QString::fromUtf8(text), QMessageBox::Ok, parent);
     box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();

@@ -11,15 +11,9 @@
 #include "platform/qt/picture_store.h"
 #include "shell/toolkit.h"
 
-class QApplication;
-
 namespace tarvolo::qt {
 
 class CourseWindow;
-
-// Sets the program's look once: the classic style with a C0C0C0 button face, and the stored face
-// "MS Sans Serif" mapped to a metric-close free one.
-void applyLook(QApplication& app);
 
 // A check box's Value as Qt's check state (Grayed is the third, partial state).
 Qt::CheckState checkState(CheckValue v);

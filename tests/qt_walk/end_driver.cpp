@@ -27,6 +27,7 @@
 #include <cstdio>
 #include <string>
 
+#include "platform/qt/look.h"
 #include "platform/qt/qt_toolkit.h"
 #include "shell/course.h"
 #include "shell/form4.h"

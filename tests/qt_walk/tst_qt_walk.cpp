@@ -6,6 +6,7 @@
 #include <QTest>
 #include <map>
 
+#include "platform/qt/look.h"
 #include "platform/qt/qt_toolkit.h"
 #include "shell/course.h"
 #include "tests/qt_walk/course_walk.h"

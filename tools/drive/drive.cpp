@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <cstdio>
 
+#include "platform/qt/look.h"
 #include "platform/qt/qt_toolkit.h"
 #include "shell/course.h"
 
