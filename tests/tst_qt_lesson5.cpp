@@ -63,6 +63,9 @@ private slots:
         QTest::newRow("pasted") << 0 << "" << "" << "  pasted & name  " << "   pasted & name  ";
         const QString long10k = QString("Ab& ").repeated(2500);
         QTest::newRow("10,000 characters pasted") << 1 << "" << "" << long10k << long10k;
+        // Beyond the 32,767 characters a line edit holds by default.
+        const QString long100k = QString("Ab& ").repeated(25000);
+        QTest::newRow("100,000 characters pasted") << 1 << "" << "" << long100k << long100k;
     }
     void typedNameReachesBothCaptions() {
         QFETCH(int, backspaces);
