@@ -3,21 +3,10 @@
 
 #include <QApplication>
 
-#include "platform/qt/look.h"
-#include "platform/qt/qt_toolkit.h"
-#include "shell/course.h"
+#include "app/start.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Tarvolo"));
-    QGuiApplication::setDesktopFileName(QStringLiteral("org.tarvolo.Tarvolo"));
-    // Closing a window is the model's business, never Qt's own quit rule.
-    QApplication::setQuitOnLastWindowClosed(false);
-    tarvolo::qt::applyLook(app);
-
-    tarvolo::qt::QtToolkit toolkit;
-    tarvolo::WindowRegistry registry(tarvolo::courseLayouts(), toolkit);
-    toolkit.attach(registry);
-    tarvolo::startCourse(registry);
+    const auto program = tarvolo::startProgram(app);
     return QApplication::exec();
 }

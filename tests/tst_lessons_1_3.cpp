@@ -269,6 +269,7 @@ private slots:
             << QList<int>{2, 3} << lessonThreeText.data() << "Image1 Image2 Image3 Image4 Command3";
         QTest::newRow("2 after 3") << QList<int>{3, 2} << lessonTwoText.data() << "Image1 Image2 Command2";
         QTest::newRow("3, 2, 1") << QList<int>{3, 2, 1} << lessonOneText.data() << "Image1 Command1";
+        QTest::newRow("lesson 3 then lesson 1") << QList<int>{3, 1} << lessonOneText.data() << "Image1 Command1";
         QTest::newRow("1 after 4") << QList<int>{4, 1} << lessonOneText.data() << "Command1 Command4";
         QTest::newRow("2 after 4") << QList<int>{4, 2} << lessonTwoText.data() << "Image2 Command2 Command4";
         QTest::newRow("3 after 4") << QList<int>{4, 3} << lessonThreeText.data() << "Image3 Image4 Command3 Command4";

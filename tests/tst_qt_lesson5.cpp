@@ -12,9 +12,9 @@
 #include <QTimer>
 #include <QWindow>
 
+#include "app/start.h"
 #include "lessons/form10.h"
 #include "lessons/form12.h"
-#include "platform/qt/look.h"
 #include "tests/support/qt_course.h"
 #include "shell/form2.h"
 #include "shell/form4.h"
@@ -64,6 +64,9 @@ private slots:
         QTest::newRow("pasted") << 0 << "" << "" << "  pasted & name  " << "   pasted & name  ";
         const QString long10k = QString("Ab& ").repeated(2500);
         QTest::newRow("10,000 characters pasted") << 1 << "" << "" << long10k << long10k;
+        // Beyond the 32,767 characters a line edit holds by default.
+        const QString long100k = QString("Ab& ").repeated(25000);
+        QTest::newRow("100,000 characters pasted") << 1 << "" << "" << long100k << long100k;
     }
     void typedNameReachesBothCaptions() {
         QFETCH(int, backspaces);
@@ -128,7 +131,7 @@ private slots:
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    tarvolo::qt::applyLook(app);
+    tarvolo::setUpApplication(app);
     TestQtLesson5 test;
     return QTest::qExec(&test, argc, argv);
 }

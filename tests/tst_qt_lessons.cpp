@@ -7,11 +7,11 @@
 #include <QLabel>
 #include <QTest>
 
+#include "app/start.h"
 #include "lessons/form5.h"
 #include "lessons/form6.h"
 #include "lessons/form7.h"
 #include "lessons/form8.h"
-#include "platform/qt/look.h"
 #include "tests/support/qt_course.h"
 #include "shell/form2.h"
 #include "shell/form4.h"
@@ -108,7 +108,7 @@ private slots:
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    qt::applyLook(app);
+    tarvolo::setUpApplication(app);
     TestQtLessons test;
     return QTest::qExec(&test, argc, argv);
 }

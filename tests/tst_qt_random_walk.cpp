@@ -24,7 +24,7 @@
 #include <set>
 #include <random>
 
-#include "platform/qt/look.h"
+#include "app/start.h"
 #include "platform/qt/qt_toolkit.h"
 #include "shell/course.h"
 #include "shell/form4.h"
@@ -333,8 +333,7 @@ private slots:
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    QApplication::setQuitOnLastWindowClosed(false);
-    qt::applyLook(app);
+    tarvolo::setUpApplication(app);
     TestQtRandomWalk test;
     return QTest::qExec(&test, argc, argv);
 }

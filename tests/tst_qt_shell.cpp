@@ -7,13 +7,14 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <functional>
 
+#include "app/start.h"
 #include "lessons/form5.h"
 #include "lessons/form9.h"
-#include "platform/qt/look.h"
 #include "tests/support/qt_course.h"
 #include "shell/form2.h"
 #include "shell/form3.h"
@@ -21,7 +22,6 @@
 
 using namespace tarvolo;
 using tarvolo::testing::QtCourse;
-using tarvolo::testing::whenBoxOpens;
 
 Q_DECLARE_METATYPE(tarvolo::ControlRef)
 Q_DECLARE_METATYPE(tarvolo::WindowId)
@@ -30,20 +30,27 @@ class TestQtShell : public QObject {
     Q_OBJECT
 
 private slots:
-    // 15 twips a pixel at 96 dpi; a window's rectangle is its client area.
+    // 15 twips a pixel at 96 dpi, 12 at 120 dpi, rounded to the nearest pixel. A row runs only on a
+    // screen of its resolution: the 120 dpi one under its own CTest entry, with high-dpi scaling off.
     void geometryInPixels_data() {
         QTest::addColumn<ControlRef>("control");
+        QTest::addColumn<int>("dpi");
         QTest::addColumn<QRect>("rect");
-        QTest::newRow("button") << Form2::Command2 << QRect(424, 136, 57, 25);
-        QTest::newRow("label") << Form2::Label2 << QRect(48, 136, 265, 81);
-        QTest::newRow("image at its picture's size") << Form2::Image1 << QRect(8, 16, 32, 32);
-        QTest::newRow("check box") << Form4::Check1 << QRect(360, 48, 209, 17);
-        QTest::newRow("text box") << Form9::Text1 << QRect(336, 184, 65, 19);
-        QTest::newRow("line: one pixel, cut where it leaves the window") << Form5::Line1 << QRect(304, 0, 1, 225);
+        QTest::newRow("button") << Form2::Command2 << 96 << QRect(424, 136, 57, 25);
+        QTest::newRow("label") << Form2::Label2 << 96 << QRect(48, 136, 265, 81);
+        QTest::newRow("image at its picture's size") << Form2::Image1 << 96 << QRect(8, 16, 32, 32);
+        QTest::newRow("check box") << Form4::Check1 << 96 << QRect(360, 48, 209, 17);
+        QTest::newRow("text box") << Form9::Text1 << 96 << QRect(336, 184, 65, 19);
+        QTest::newRow("line: one pixel, cut where it leaves the window") << Form5::Line1 << 96 << QRect(304, 0, 1, 225);
+        // 285 twips high: 23.75 pixels at 120 dpi.
+        QTest::newRow("text box at 120 dpi, rounded") << Form9::Text1 << 120 << QRect(420, 230, 81, 24);
     }
     void geometryInPixels() {
         QFETCH(ControlRef, control);
+        QFETCH(int, dpi);
         QFETCH(QRect, rect);
+        if (qRound(QGuiApplication::primaryScreen()->logicalDotsPerInchX()) != dpi)
+            QSKIP("a row for a screen of another resolution");
         QtCourse c;
         c.registry.show(control.window);
         QCOMPARE(c.widget(control)->geometry(), rect);
@@ -163,25 +170,49 @@ private slots:
         QtCourse c;
         c.click(Form2::Command2);  // "Continue"
         c.click(Form4::Check1);  // lesson 1, mark now Checked
-        bool seen = false;
-        whenBoxOpens([&](QMessageBox* box) {
-            seen = true;
-            QCOMPARE(box->windowTitle(), QString("Tarvolo"));
-            QCOMPARE(box->text(), QString("You haven't finish this lesson yet."));
-            QCOMPARE(box->icon(), QMessageBox::NoIcon);
-            QCOMPARE(box->buttons().size(), 1);
-            QCOMPARE(c.registry.find(Form4::Check1)->value, CheckValue::Checked);  // not written yet
+        // What the box shows and what the course holds while it is open, recorded there and checked
+        // once it is closed: a failed check inside would leave the box open and the test hanging.
+        struct WhileOpen {
+            bool seen = false;
+            QString title, text;
+            QMessageBox::Icon icon = QMessageBox::Information;
+            qsizetype buttons = 0;
+            CheckValue mark = CheckValue::Unchecked;
+            bool lessonStillShown = false, stillOpenAfterBack = false, closedThatWay = false;
+        } open;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            open.seen = true;
+            open.title = box->windowTitle();
+            open.text = box->text();
+            open.icon = box->icon();
+            open.buttons = box->buttons().size();
+            open.mark = c.registry.find(Form4::Check1)->value;  // not written yet
             c.click(Form5::Command2);  // Back, while the box is open: nothing
-            QVERIFY(c.window(WindowId::Form5)->isVisible());
+            open.lessonStillShown = c.window(WindowId::Form5)->isVisible();
+            open.stillOpenAfterBack = box->isVisible();
             switch (how) {
             case 0: box->buttons().front()->click(); break;
             case 1: QTest::keyClick(box, Qt::Key_Return); break;
             case 2: QTest::keyClick(box, Qt::Key_Escape); break;
             case 3: box->close(); break;
             }
+            open.closedThatWay = !box->isVisible();
+            if (!open.closedThatWay)
+                box->done(QMessageBox::Ok);  // so that the checks below can report it
         });
         c.click(Form5::Command1);  // Next in an unfinished lesson
-        QVERIFY(seen);
+        QVERIFY(open.seen);
+        QCOMPARE(open.title, QString("Tarvolo"));
+        QCOMPARE(open.text, QString("You haven't finish this lesson yet."));
+        QCOMPARE(open.icon, QMessageBox::NoIcon);
+        QCOMPARE(open.buttons, 1);
+        QCOMPARE(open.mark, CheckValue::Checked);
+        QVERIFY(open.lessonStillShown);
+        QVERIFY(open.stillOpenAfterBack);
+        QVERIFY(open.closedThatWay);
         QCOMPARE(c.registry.find(Form4::Check1)->value, CheckValue::Unchecked);
         QVERIFY(c.window(WindowId::Form5)->isVisible());
         QVERIFY(!c.window(WindowId::Form4)->isVisible());
@@ -254,7 +285,7 @@ private slots:
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    qt::applyLook(app);
+    tarvolo::setUpApplication(app);
     TestQtShell test;
     return QTest::qExec(&test, argc, argv);
 }

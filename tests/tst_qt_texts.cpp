@@ -8,12 +8,12 @@
 #include <QStyleOptionButton>
 #include <QTest>
 
+#include "app/start.h"
 #include "lessons/form12.h"
 #include "lessons/form5.h"
 #include "lessons/form6.h"
 #include "lessons/form7.h"
 #include "lessons/form9.h"
-#include "platform/qt/look.h"
 #include "platform/qt/qt_toolkit.h"
 #include "quiz/form14.h"
 #include "shell/course.h"
@@ -126,7 +126,7 @@ private slots:
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    qt::applyLook(app);
+    tarvolo::setUpApplication(app);
     TestQtTexts test;
     return QTest::qExec(&test, argc, argv);
 }

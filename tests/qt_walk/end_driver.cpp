@@ -27,8 +27,7 @@
 #include <cstdio>
 #include <string>
 
-#include "platform/qt/look.h"
-#include "platform/qt/qt_toolkit.h"
+#include "app/start.h"
 #include "shell/course.h"
 #include "shell/form4.h"
 #include "tests/qt_walk/course_walk.h"
@@ -68,10 +67,6 @@ bool windowManagerActivates(const QWidget* w) {
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Tarvolo"));
-    QGuiApplication::setDesktopFileName(QStringLiteral("org.tarvolo.Tarvolo"));
-    QApplication::setQuitOnLastWindowClosed(false);
-    qt::applyLook(app);
     walk::quietOffscreenNotes();
 
     const QStringList args = QApplication::arguments();
@@ -87,11 +82,10 @@ int main(int argc, char** argv) {
         return 2;
     }
 
-    qt::QtToolkit toolkit;
-    WindowRegistry registry(courseLayouts(), toolkit);
-    toolkit.attach(registry);
+    const auto program = startProgram(app);
+    qt::QtToolkit& toolkit = program->toolkit;
+    WindowRegistry& registry = program->registry;
     walk::Learner learner(toolkit, registry);
-    startCourse(registry);
 
     bool faulty = false;
     auto fault = [&](const std::string& what) {

@@ -6,7 +6,7 @@
 #include <QTest>
 #include <map>
 
-#include "platform/qt/look.h"
+#include "app/start.h"
 #include "platform/qt/qt_toolkit.h"
 #include "shell/course.h"
 #include "tests/qt_walk/course_walk.h"
@@ -49,8 +49,7 @@ private slots:
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    QApplication::setQuitOnLastWindowClosed(false);
-    qt::applyLook(app);
+    tarvolo::setUpApplication(app);
     TestQtWalk test;
     return QTest::qExec(&test, argc, argv);
 }

@@ -10,8 +10,7 @@
 #include <functional>
 #include <optional>
 
-#include "platform/qt/qt_toolkit.h"
-#include "shell/course.h"
+#include "app/start.h"
 
 namespace tarvolo::testing {
 
@@ -24,14 +23,10 @@ inline void whenBoxOpens(std::function<void(QMessageBox*)> answer) {
     });
 }
 
-struct QtCourse {
-    qt::QtToolkit toolkit;
-    WindowRegistry registry{courseLayouts(), toolkit};
-
-    QtCourse() {
-        toolkit.attach(registry);
-        startCourse(registry);
-    }
+// The program's toolkit and registry, started as the entry point starts them (the application's
+// own set-up is the test's main()).
+struct QtCourse : Program {
+    QtCourse() { startCourse(registry); }
     QWidget* window(WindowId id) const { return toolkit.window(id); }
     QWidget* widget(ControlRef c) const { return toolkit.widget(c); }
 

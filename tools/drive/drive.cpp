@@ -10,20 +10,15 @@
 #include <QTimer>
 #include <cstdio>
 
-#include "platform/qt/look.h"
-#include "platform/qt/qt_toolkit.h"
-#include "shell/course.h"
+#include "app/start.h"
 
 using namespace tarvolo;
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    QApplication::setQuitOnLastWindowClosed(false);
-    qt::applyLook(app);
-    qt::QtToolkit toolkit;
-    WindowRegistry registry(courseLayouts(), toolkit);
-    toolkit.attach(registry);
-    startCourse(registry);
+    const auto program = startProgram(app);
+    qt::QtToolkit& toolkit = program->toolkit;
+    WindowRegistry& registry = program->registry;
 
     // Close every message box with OK as soon as it opens.
     QTimer boxes;
