@@ -127,6 +127,42 @@ private slots:
         if (!expected.contains("[*]"))
             QCOMPARE(program->window()->windowTitle(), shown);
     }
+
+    // When a choice greys the focused choice buttons the focus passes on to the name field, with
+    // nothing selected and the caret after the leading space: what is typed follows the space.
+    void typingAfterAChoiceKeepsTheSpace_data() {
+        QTest::addColumn<int>("key");
+        QTest::newRow("choice clicked") << 0;
+        QTest::newRow("choice pressed by Space") << int(Qt::Key_Space);
+        QTest::newRow("choice pressed by Enter") << int(Qt::Key_Return);
+    }
+    void typingAfterAChoiceKeepsTheSpace() {
+        QFETCH(int, key);
+        QtCourse c;
+        c.click(Form2::Command2);
+        c.click(Form4::Check5, QPoint(8, c.widget(Form4::Check5)->height() / 2));
+        c.clickAndConfirm(Form10::Command1);
+        c.clickAndConfirm(Form10::Command2);
+        QWidget* lesson = c.window(WindowId::Form10);
+        QWidget* choice = c.widget(Form10::Command4);
+        if (key == 0) {
+            c.clickAndConfirm(Form10::Command4);
+        } else {
+            choice->setFocus(Qt::TabFocusReason);
+            QCOMPARE(lesson->focusWidget(), choice);
+            testing::whenBoxOpens([](QMessageBox* box) { box->button(QMessageBox::Ok)->click(); });
+            QTest::keyClick(choice, Qt::Key(key));
+        }
+        QCoreApplication::processEvents();  // the window's activation, after the box
+        auto* field = qobject_cast<QLineEdit*>(c.widget(Form10::Text1));
+        QCOMPARE(lesson->focusWidget(), field);
+        QVERIFY(!field->hasSelectedText());
+        for (char ch : {'A', 'b', 'c'})  // to the window, whose focus takes them
+            QTest::keyClick(lesson->windowHandle(), ch);
+        QCOMPARE(field->text(), QString(" Abc"));
+        c.click(Form10::Command6);
+        QCOMPARE(c.window(WindowId::Form12)->windowHandle()->title(), QString(" Abc"));
+    }
 };
 
 int main(int argc, char** argv) {

@@ -6,12 +6,15 @@
 #include <QImage>
 #include <QLabel>
 #include <QTest>
+#include <QtMath>
+#include <algorithm>
 
 #include "app/start.h"
 #include "lessons/form5.h"
 #include "lessons/form6.h"
 #include "lessons/form7.h"
 #include "lessons/form8.h"
+#include "platform/qt/widgets.h"
 #include "tests/support/qt_course.h"
 #include "shell/form2.h"
 #include "shell/form4.h"
@@ -86,23 +89,33 @@ private slots:
     }
 
     // Runs of spaces and the labels' widths put each property name and each value of the simulated
-    // list on a line of its own: four lines each, all inside the label.
+    // list on a line of its own: the lines as the label lays them out, each drawn in its own band,
+    // all inside the label.
     void propertiesListWrapsOneEntryALine_data() {
         QTest::addColumn<ControlRef>("label");
-        QTest::newRow("names: Font Transparent, ForeColor, Height, Help ContextID") << Form7::Label4;
-        QTest::newRow("values: True, HFF0, 3000, 0") << Form7::Label6;
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("names") << Form7::Label4
+                               << QStringList{"Font Transparent", "ForeColor", "Height", "Help ContextID"};
+        QTest::newRow("values") << Form7::Label6 << QStringList{"True", "HFF0", "3000", "0"};
     }
     void propertiesListWrapsOneEntryALine() {
         QFETCH(ControlRef, label);
+        QFETCH(QStringList, lines);
         QtCourse c;
         c.registry.show(Form7::window);
-        auto* widget = qobject_cast<QLabel*>(c.widget(label));
+        auto* widget = dynamic_cast<qt::LabelWidget*>(c.widget(label));
         QVERIFY(widget);
         QVERIFY(widget->wordWrap());
-        const int height = widget->heightForWidth(widget->width());
-        QCOMPARE(qRound(double(height) / QFontMetrics(widget->font()).lineSpacing()), 4);
-        QVERIFY(height <= widget->height());
-        QCOMPARE(textRows(widget->grab().toImage()), 4);
+        QCOMPARE(widget->wrappedLines(), lines);
+        const QFontMetricsF metrics(widget->font());
+        const int pitch = qCeil(metrics.ascent()) + qCeil(metrics.descent());
+        QVERIFY(pitch * lines.size() <= widget->height());
+        // Drawn as laid out: ink in each line's band, none below the last.
+        const QImage drawn = widget->grab().toImage();
+        for (int line = 0; line <= lines.size(); ++line) {
+            const int from = line * pitch, to = std::min(drawn.height(), from + pitch);
+            QCOMPARE(textRows(drawn.copy(0, from, drawn.width(), to - from)) > 0, line < lines.size());
+        }
     }
 };
 

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
@@ -154,6 +155,98 @@ private slots:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
         QVERIFY(c.window(WindowId::Form5)->isVisible());
         QCOMPARE(c.registry.find(Form4::Check1)->value, CheckValue::Checked);
+    }
+
+    // Space or either Enter key presses a focused button; Enter with Ctrl, Alt or Shift does not.
+    void keysOnAFocusedButton_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<bool>("presses");
+        QTest::newRow("Space") << int(Qt::Key_Space) << int(Qt::NoModifier) << true;
+        QTest::newRow("Enter") << int(Qt::Key_Return) << int(Qt::NoModifier) << true;
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << true;
+        QTest::newRow("Ctrl+Enter") << int(Qt::Key_Return) << int(Qt::ControlModifier) << false;
+        QTest::newRow("Alt+Enter") << int(Qt::Key_Return) << int(Qt::AltModifier) << false;
+        QTest::newRow("Shift+keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier | Qt::ShiftModifier) << false;
+    }
+    void keysOnAFocusedButton() {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(bool, presses);
+        QtCourse c;
+        c.registry.hide(WindowId::Form3);  // exists, hidden
+        QCOMPARE(c.focusIn(WindowId::Form2), c.widget(Form2::Command1));  // "About"
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(c.window(WindowId::Form3)->isVisible(), presses);
+        QCOMPARE(c.window(WindowId::Form2)->isVisible(), !presses);
+    }
+
+    // A locked field takes the focus with a caret drawn, a selection and the text pointer; typed
+    // keys, deletions and pastes leave its text as it is.
+    void lockedFieldTakesCaretAndSelectionNotEdits() {
+        QtCourse c;
+        c.registry.show(WindowId::Form9);
+        auto* field = qobject_cast<QLineEdit*>(c.widget(Form9::Text1));
+        QVERIFY(field);
+        QVERIFY(QTest::qWaitForWindowActive(c.window(WindowId::Form9)));
+        field->setFocus(Qt::TabFocusReason);
+        QVERIFY(field->hasFocus());
+        QCOMPARE(field->cursorPosition(), int(field->text().size()));
+        QVERIFY(!field->hasSelectedText());
+
+        // The caret: a dark column at its place, past the end of the text.
+        const QImage drawn = field->grab().toImage();
+        const QRect caret = field->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+        int dark = 0;
+        for (int y = caret.top(); y <= caret.bottom(); ++y)
+            for (int x = caret.left(); x <= caret.right(); ++x)
+                dark += qGray(drawn.pixel(x, y)) < 128 ? 1 : 0;
+        QVERIFY2(dark >= caret.height() / 2, qPrintable(QString("%1 dark pixels in %2 rows").arg(dark).arg(caret.height())));
+
+        QTest::keyClick(field, Qt::Key_Home, Qt::ShiftModifier);
+        QCOMPARE(field->selectedText(), QString("form1.hide"));
+        QTest::keyClicks(field, "x");
+        QTest::keyClick(field, Qt::Key_Backspace);
+        QTest::keyClick(field, Qt::Key_Delete);
+        field->insert("pasted");
+        QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(field->text(), QString("form1.hide"));
+        QCOMPARE(c.registry.text(Form9::Text1), std::string("form1.hide"));
+        QCOMPARE(field->cursor().shape(), Qt::IBeamCursor);
+    }
+
+    // However short its text, a box leaves room in its title bar for its caption beside the
+    // window manager's icon and buttons.
+    void messageBoxShowsItsCaption_data() {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("Correct!") << "Correct!";
+        QTest::newRow("Incorrect1") << "Incorrect1";
+        QTest::newRow("Form created") << "Form created";
+    }
+    void messageBoxShowsItsCaption() {
+        QFETCH(QString, text);
+        QtCourse c;
+        // Recorded while the box is open, checked once it is closed.
+        int width = 0;
+        QString shown;
+        qsizetype buttons = 0;
+        QMessageBox::Icon icon = QMessageBox::Information;
+        testing::whenBoxOpens([&](QMessageBox* box) {
+            width = box->width();
+            shown = box->text();
+            buttons = box->buttons().size();
+            icon = box->icon();
+            box->buttons().front()->click();
+        });
+        c.toolkit.showMessage(c.registry, text.toStdString());
+        QCOMPARE(shown, text);
+        QCOMPARE(buttons, qsizetype(1));
+        QCOMPARE(icon, QMessageBox::NoIcon);
+        QFont title = QApplication::font();
+        title.setBold(true);
+        // An icon and three buttons of 24 px at the least.
+        const int room = QFontMetrics(title).horizontalAdvance("Tarvolo") + 4 * 24;
+        QVERIFY2(width >= room, qPrintable(QString("%1 px wide, the caption needs %2").arg(width).arg(room)));
     }
 
     // The box holds its handler: nothing after the call runs, and no window takes input, until

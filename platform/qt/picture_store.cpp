@@ -1,8 +1,17 @@
 #include "platform/qt/picture_store.h"
 
+#include <QGuiApplication>
 #include <QImageReader>
+#include <algorithm>
+#include <cmath>
 
 namespace tarvolo::qt {
+
+qreal pictureRatio(qreal screenRatio) {
+    // A little slack, so that a ratio computed as 1.9999 still counts as 2.
+    const qreal whole = std::max<qreal>(1.0, std::floor(screenRatio + 1e-6));
+    return screenRatio / whole;
+}
 
 QString resourcePath(Picture p) {
     const std::string_view file = pictureFile(p);
@@ -22,10 +31,12 @@ const PictureStore::Loaded& PictureStore::load(Picture p) {
             for (int i = 0; i < std::max(1, reader.imageCount()); ++i) {
                 if (i > 0 && !reader.jumpToNextImage())
                     break;
-                const QPixmap image = QPixmap::fromImage(reader.read());
-                if (i == 0)
-                    loaded.pixmap = image;
+                QPixmap image = QPixmap::fromImage(reader.read());
                 loaded.icon.addPixmap(image);
+                if (i == 0) {
+                    image.setDevicePixelRatio(pictureRatio(qApp->devicePixelRatio()));
+                    loaded.pixmap = image;
+                }
             }
         }
         cached = std::move(loaded);

@@ -15,6 +15,7 @@ namespace tarvolo::qt {
 class PictureStore {
 public:
     // The picture at its own size: the bitmap whole, an icon's 32x32 image, the GIF's one image.
+    // It is drawn at a whole number of screen pixels to each of its pixels (pictureRatio).
     const QPixmap& pixmap(Picture p) { return load(p).pixmap; }
     // All the picture's images (an icon's 32x32 and 16x16), for title bars.
     const QIcon& icon(Picture p) { return load(p).icon; }
@@ -37,5 +38,9 @@ private:
 };
 
 QString resourcePath(Picture p);
+
+// The pixel ratio that draws a picture at the largest whole scale not above the screen's: each
+// picture pixel one screen pixel at 1.25 or 1.5, two at 2; the layout itself scales as the screen.
+qreal pictureRatio(qreal screenRatio);
 
 }  // namespace tarvolo::qt

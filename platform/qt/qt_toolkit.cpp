@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPalette>
 #include <QScreen>
@@ -152,10 +153,8 @@ QWidget* QtToolkit::makeControl(QWidget* parent, const ControlLayout& c, const C
         break;
     }
     case ControlKind::TextBox: {
-        auto* field = new QLineEdit(QString::fromStdString(s.caption), parent);
+        auto* field = new TextFieldWidget(QString::fromStdString(s.caption), c.locked, parent);
         field->setMaxLength(std::numeric_limits<int>::max());
-        field->setReadOnly(c.locked);
-        field->setCursorPosition(0);
         QObject::connect(field, &QLineEdit::textEdited, field, [this, ref](const QString& text) {
             if (m_registry)
                 m_registry->learnerEdit(ref, text.toStdString());
@@ -282,11 +281,34 @@ void QtToolkit::hideWindow(const WindowRegistry&, WindowId id) {
     }
 }
 
+namespace {
+
+int captionRoom(const QString& caption) {
+    // The window manager draws the title in its own font, commonly the system font in bold, beside
+    // its icon and buttons: room for the icon and four buttons of a generous title bar's height.
+    QFont title = QApplication::font();
+    title.setBold(true);
+    const QFontMetrics metrics(title);
+    const int button = std::max(24, metrics.height() * 2);
+    return metrics.horizontalAdvance(caption) + 5 * button;
+}
+
+void leaveRoomForCaption(QMessageBox& box) {
+    // A box sizes itself to its text; a spacer across its grid keeps it wide enough that a short
+    // text such as "Correct!" still leaves its caption readable in the title bar.
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+        grid->addItem(new QSpacerItem(captionRoom(box.windowTitle()), 0, QSizePolicy::Minimum, QSizePolicy::Minimum),
+                      grid->rowCount(), 0, 1, grid->columnCount());
+}
+
+}  // namespace
+
 void QtToolkit::showMessage(const WindowRegistry&, std::string_view text) {
     QWidget* parent = QApplication::activeWindow();
     QMessageBox box(QMessageBox::NoIcon, QString::fromUtf8(appTitle), QString::fromUtf8(text), QMessageBox::Ok, parent);
     box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);
+    leaveRoomForCaption(box);
     box.exec();
     // Some window managers give the keys back to no window when a box over a window without a
     // task-bar entry closes; the window beneath takes them again.

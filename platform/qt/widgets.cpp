@@ -6,7 +6,10 @@
 #include <QPainter>
 #include <QStyleOptionButton>
 #include <QStylePainter>
+#include <QTextLayout>
+#include <QtMath>
 #include <QTimer>
+#include <QValidator>
 #include <utility>
 
 namespace tarvolo::qt {
@@ -53,7 +56,9 @@ void ButtonWidget::paintEvent(QPaintEvent*) {
 }
 
 void ButtonWidget::keyPressEvent(QKeyEvent* event) {
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && event->modifiers() == Qt::NoModifier) {
+    // The keypad's Enter comes with the keypad modifier; both Enter keys press the button.
+    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && plain) {
         click();
         return;
     }
@@ -79,8 +84,118 @@ void LabelWidget::mouseReleaseEvent(QMouseEvent* event) {
         m_onClick();
 }
 
+namespace {
+
+// The lines of a word-wrapped text as Qt breaks them, except that each space of a run of two or
+// more counts at the face's natural width: the runs of spaces that push the entries of a list
+// onto lines of their own were counted in a face whose spaces are that wide, and the 5% narrower
+// stand-in would let the next entry creep back onto the line. Single spaces keep the narrow width
+// that keeps the texts' words on the lines their labels allow.
+struct WrappedLine {
+    int start, length;  // in the text, the spaces that end it included
+    qreal y, height;
+};
+std::vector<WrappedLine> wrapLines(const QString& text, const QFont& font, int width) {
+    QTextCharFormat natural;
+    natural.setFontStretch(100);
+    QList<QTextLayout::FormatRange> runs;
+    for (qsizetype i = 0; i < text.size();) {
+        qsizetype j = i;
+        while (j < text.size() && text[j] == QLatin1Char(' '))
+            ++j;
+        if (j - i >= 2)
+            runs.append({static_cast<int>(i), static_cast<int>(j - i), natural});
+        i = j > i ? j : i + 1;
+    }
+    QTextLayout layout(text, font);
+    QTextOption option(Qt::AlignLeft);
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    layout.setFormats(runs);
+    std::vector<WrappedLine> lines;
+    qreal y = 0;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        // Line to line, the whole pixels above and below the baseline, as Qt's own wrap steps.
+        const qreal height = qCeil(line.ascent()) + qCeil(line.descent());
+        lines.push_back({line.textStart(), line.textLength(), y, height});
+        y += height;
+    }
+    layout.endLayout();
+    return lines;
+}
+
+QString withoutTrailingSpaces(QString line) {
+    while (line.endsWith(QLatin1Char(' ')))
+        line.chop(1);
+    return line;
+}
+
+}  // namespace
+
+QStringList LabelWidget::wrappedLines() const {
+    if (!wordWrap())
+        return {text()};
+    QStringList out;
+    for (const WrappedLine& line : wrapLines(text(), font(), contentsRect().width()))
+        out << withoutTrailingSpaces(text().mid(line.start, line.length));
+    return out;
+}
+
+void LabelWidget::paintEvent(QPaintEvent* event) {
+    if (!wordWrap()) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    // Each line as the style draws a one-line text (the disabled look included), where Qt's own
+    // wrap would have put it; what does not fit is cut off at the bottom edge.
+    QPainter painter(this);
+    const QRect box = contentsRect();
+    for (const WrappedLine& line : wrapLines(text(), font(), box.width())) {
+        painter.save();
+        painter.translate(box.left(), box.top() + line.y);
+        style()->drawItemText(&painter, QRect(0, 0, box.width(), qCeil(line.height)), Qt::AlignLeft | Qt::AlignTop,
+                              palette(), isEnabled(), text().mid(line.start, line.length), foregroundRole());
+        painter.restore();
+    }
+}
+
+// Turns away every change to a locked field's text: typed keys, deletions, cutting, pasting,
+// dropping and input-method text alike.
+class UnchangedText final : public QValidator {
+public:
+    UnchangedText(QString text, QObject* parent) : QValidator(parent), m_text(std::move(text)) {}
+    State validate(QString& input, int&) const override { return input == m_text ? Acceptable : Invalid; }
+
+private:
+    QString m_text;
+};
+
+TextFieldWidget::TextFieldWidget(const QString& text, bool locked, QWidget* parent)
+    : QLineEdit(text, parent), m_locked(locked) {
+    if (locked)
+        setValidator(new UnchangedText(text, this));
+}
+
+void TextFieldWidget::focusInEvent(QFocusEvent* event) {
+    QLineEdit::focusInEvent(event);
+    switch (event->reason()) {
+    case Qt::TabFocusReason:
+    case Qt::BacktabFocusReason:
+    case Qt::OtherFocusReason:
+    case Qt::ShortcutFocusReason:
+        deselect();
+        end(false);
+        break;
+    default: break;  // a click places the caret itself; a window's return keeps it where it was
+    }
+}
+
 ImageWidget::ImageWidget(QWidget* parent, const QPixmap* picture) : QWidget(parent), m_picture(picture) {
-    resize(picture->size());
+    // The size the picture is drawn at, which its pixel ratio may make smaller than its pixels.
+    const QSizeF drawn = picture->deviceIndependentSize();
+    resize(qCeil(drawn.width()), qCeil(drawn.height()));
 }
 
 void ImageWidget::paintEvent(QPaintEvent*) {

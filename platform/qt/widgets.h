@@ -63,18 +63,37 @@ protected:
     bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
 };
 
-// A label that takes a click anywhere in its rectangle.
+// A label that takes a click anywhere in its rectangle. A word-wrapped label breaks its lines
+// itself (wrappedLines), so that a run of spaces keeps the width the layouts counted on.
 class LabelWidget final : public QLabel {
 public:
     explicit LabelWidget(QWidget* parent, std::function<void()> onClick);
+    // The lines the label draws, top to bottom, without the spaces that end a line at a break.
+    QStringList wrappedLines() const;
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     std::function<void()> m_onClick;
     bool m_pressed = false;
+};
+
+// A one-line text field. A locked one still takes the focus, the caret and a selection, which
+// it copies, and shows the text pointer; every edit of its text is turned away. Focus that Tab
+// or the program gives puts the caret at the end of the text with nothing selected.
+class TextFieldWidget final : public QLineEdit {
+public:
+    TextFieldWidget(const QString& text, bool locked, QWidget* parent);
+    bool locked() const { return m_locked; }
+
+protected:
+    void focusInEvent(QFocusEvent* event) override;
+
+private:
+    bool m_locked;
 };
 
 // A picture at its own size; transparent pixels show what lies beneath.

@@ -13,6 +13,7 @@
 #include <QWindow>
 #include <sstream>
 
+#include "platform/qt/widgets.h"
 #include "shell/form4.h"
 #include "lessons/form10.h"
 #include "lessons/form12.h"
@@ -420,7 +421,8 @@ void Learner::checkAgreement() {
                 }
                 expect(field->text() == q(s.caption), cname + " holds \"" + field->text().toStdString() +
                                                           "\", the model \"" + s.caption + "\"");
-                expect(field->isReadOnly() == c.locked, cname + " is read-only as its layout says");
+                auto* lockable = dynamic_cast<qt::TextFieldWidget*>(w);
+                expect(lockable && lockable->locked() == c.locked, cname + " is locked as its layout says");
                 expect(w->geometry() == rect, cname + " keeps its layout rectangle");
                 break;
             }
