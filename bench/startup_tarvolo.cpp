@@ -90,6 +90,7 @@ int main(int argc, char** argv) {
         if (window != toolkit.window(order[current]))
             return;
         if (current == 0) {
+            bench::firstPaintReached();
             std::printf("startup_ms %.3f\n", bench::msSinceLaunch());
             // Where the time went: to main (loading, static set-up), the application object,
             // the look, building and showing the welcome window, its first paint.
