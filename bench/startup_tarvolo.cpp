@@ -34,7 +34,7 @@ void breakDownWelcomeWindow(const WindowLayout& layout, qt::PictureStore& pictur
     };
     (void)QFontDatabase::families();
     lap("font_database");
-    const QString face = QString::fromUtf8(fontFace.data(), static_cast<qsizetype>(fontFace.size()));
+    const QString face = QFont::substitute(QString::fromUtf8(fontFace.data(), static_cast<qsizetype>(fontFace.size())));
     std::vector<Font> fonts;
     for (const ControlLayout& c : layout.controls)
         if (c.kind != ControlKind::Image && c.kind != ControlKind::Line && std::ranges::find(fonts, c.font) == fonts.end())

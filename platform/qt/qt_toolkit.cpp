@@ -27,9 +27,10 @@ bool upperLayer(ControlKind k) {
 
 // The stored face is mapped to Liberation Sans (applyLook), drawn 5% narrower: at these small
 // sizes that brings its widths close to the ones the layouts were drawn for, so that texts such
-// as "Use the toolbox to place pictures." stay on the lines their labels allow.
+// as "Use the toolbox to place pictures." stay on the lines their labels allow. The font asks for
+// the stand-in by its own name: a name the font database lacks costs a fallback search first.
 QFont controlFont(Font f) {
-    QFont font(QString::fromUtf8(fontFace.data(), static_cast<qsizetype>(fontFace.size())));
+    QFont font(QFont::substitute(QString::fromUtf8(fontFace.data(), static_cast<qsizetype>(fontFace.size()))));
     font.setPointSizeF(f.points);
     font.setBold(f.bold);
     font.setStretch(95);
