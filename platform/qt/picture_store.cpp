@@ -14,9 +14,12 @@ const PictureStore::Loaded& PictureStore::load(Picture p) {
     if (!cached) {
         Loaded loaded;
         if (p != Picture::None) {
-            // Named by its format, so that no other image reader is asked first.
+            // Named by its format, and with no guessing: otherwise the reader loads every image
+            // plugin (JPEG's among them) to ask whether it reads the named format. So only the
+            // plugin of that format is asked, and the bitmap goes straight to the built-in reader.
             const QString path = resourcePath(p);
             QImageReader reader(path, path.section(QLatin1Char('.'), -1).toLatin1());
+            reader.setAutoDetectImageFormat(false);
             ++m_filesRead;
             // An icon file holds its 32x32 image first, then the 16x16 one.
             for (int i = 0; i < std::max(1, reader.imageCount()); ++i) {
