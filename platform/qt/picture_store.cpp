@@ -22,9 +22,12 @@ const PictureStore::Loaded& PictureStore::load(Picture p) {
             reader.setAutoDetectImageFormat(false);
             ++m_filesRead;
             // An icon file holds its 32x32 image first, then the 16x16 one.
+            const QSize area = m_shownArea[static_cast<std::size_t>(p)];
             for (int i = 0; i < std::max(1, reader.imageCount()); ++i) {
                 if (i > 0 && !reader.jumpToNextImage())
                     break;
+                if (area.isValid())
+                    reader.setClipRect(QRect(QPoint(0, 0), area.boundedTo(reader.size())));
                 const QPixmap image = QPixmap::fromImage(reader.read());
                 if (i == 0)
                     loaded.pixmap = image;
@@ -34,6 +37,16 @@ const PictureStore::Loaded& PictureStore::load(Picture p) {
         cached = std::move(loaded);
     }
     return *cached;
+}
+
+void PictureStore::showAtMost(Picture p, QSize area) {
+    m_shownArea[static_cast<std::size_t>(p)] = area;
+    auto& cached = m_loaded[static_cast<std::size_t>(p)];
+    // Read already (say by a benchmark ahead of the first window): cut the copy in the store.
+    if (cached && area.isValid() && area.boundedTo(cached->pixmap.size()) != cached->pixmap.size()) {
+        cached->pixmap = cached->pixmap.copy(QRect(QPoint(0, 0), area.boundedTo(cached->pixmap.size())));
+        cached->icon = QIcon(cached->pixmap);
+    }
 }
 
 const QCursor& PictureStore::handCursor() {
