@@ -49,6 +49,10 @@ inline long statusKb(const std::string& field) {
     return -1;
 }
 
+// Called at the end of the welcome window's first paint. Never inlined, so that callgrind can dump
+// its count there (--dump-before='*firstPaintReached*'): the instructions from process start.
+[[gnu::noinline]] inline void firstPaintReached() { asm volatile(""); }
+
 inline double median(std::vector<double> values) {
     if (values.empty())
         return 0.0;

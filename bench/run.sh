@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # Builds the benchmarks in Release (build-bench/) and prints their figures in one table:
-#   1. start-up to the first paint of the welcome window, against a bare Qt window (offscreen, Xvfb)
-#   2. peak resident memory once every window has been made and shown, against the bare window
+#   1. start-up to the first paint of the welcome window, against a bare Qt window with one label
+#      and one push button, the floor of any window that shows words (offscreen, Xvfb); the empty
+#      bare window beside it; and the instructions from process start to that first paint
+#      (callgrind, offscreen), a figure that hardly varies between runs
+#   2. peak resident memory once every window has been made and shown, against the same floor
 #   3. the whole course, headless and on the real widgets
 #   4. the slowest click of the course on the real widgets
 # Options: --runs N (start-up runs of each program, default 21), --callgrind (also count the
@@ -138,6 +141,25 @@ start_xvfb() {
     export DISPLAY=":$(head -n1 "$fdfile")"
 }
 
+# A fixed environment and no address randomisation, so that valgrind's counts repeat.
+norandom=()
+command -v setarch >/dev/null && norandom=("$(command -v setarch)" -R)
+# instructions PROGRAM ARGS...: the instructions from process start to the welcome window's first
+# paint, offscreen; the median of three runs, as fontconfig's XML reader salts its hashes at random
+# and so varies by a few hundredths of a percent
+instructions() {
+    local counts=() i out="$scratch/startup.callgrind"
+    for i in 1 2 3; do
+        rm -f "$out" "$out".*
+        (cd / && env -i QT_QPA_PLATFORM=offscreen QT_HASH_SEED=0 HOME="$HOME" "${norandom[@]}" \
+            "$(command -v valgrind)" --tool=callgrind --dump-before='*firstPaintReached*' \
+            --callgrind-out-file="$out" "$@" >/dev/null 2>&1)
+        [ -s "$out.1" ] || { echo "?"; return; }
+        counts+=("$(awk '$1 == "summary:" || $1 == "totals:" { print $2; exit }' "$out.1")")
+    done
+    median "${counts[@]}"
+}
+
 echo "Measuring start-up ($runs runs of each program on each platform), memory and the course ..."
 startup offscreen
 s_off=("$startup_bare" "$startup_text" "$startup_course" "$startup_parts" "$startup_to_main")
@@ -156,34 +178,51 @@ if start_xvfb; then
     w_x=("$walk_total" "$walk_handler" "$walk_slowest" "$walk_step" "$walk_slowest_warm")
 fi
 unset QT_QPA_PLATFORM
+have_valgrind=0
+if command -v valgrind >/dev/null; then
+    have_valgrind=1
+    ir_course="$(instructions "$bin/bench_startup_tarvolo")"
+    ir_text="$(instructions "$bin/bench_startup_bare" --text)"
+    ir_bare="$(instructions "$bin/bench_startup_bare")"
+fi
 headless="$("$bin/bench_walk_headless")" || { echo "headless walk failed: $headless" >&2; exit 1; }
 
 echo
-printf '%-40s %-12s %-22s %-14s %-10s %s\n' "Figure" "Platform" "Tarvolo" "Baseline" "Ratio/diff" "Goal"
-row() { printf '%-40s %-12s %-22s %-14s %-10s %s\n' "$@"; }
+printf '%-40s %-12s %-16s %-16s %-10s %-12s %s\n' "Figure" "Platform" "Tarvolo" "Floor (text)" "Ratio/diff" "Empty window" "Goal"
+row() { printf '%-40s %-12s %-16s %-16s %-10s %-12s %s\n' "$@"; }
 startup_rows() {  # PLATFORM bare text course
-    local ratio; ratio="$(calc "%.2f" "$4 / $2")"
-    row "1 start-up to first paint (median)" "$1" "$(calc "%.1f ms" "$4")" "$(calc "%.1f ms bare" "$2")" "$ratio" \
-        "ratio <= 1.10: $(verdict "$ratio <= 1.10")"
-    row "  baseline with one text label" "$1" "" "$(calc "%.1f ms" "$3")" "$(calc "%.2f" "$4 / $3")" "(the floor of text)"
+    local ratio; ratio="$(calc "%.2f" "$4 / $3")"
+    row "1 start-up to first paint (median)" "$1" "$(calc "%.1f ms" "$4")" "$(calc "%.1f ms" "$3")" "$ratio" \
+        "$(calc "%.1f ms" "$2")" "ratio <= 1.10: $(verdict "$ratio <= 1.10")"
+}
+instruction_row() {  # course text bare
+    if [ "$1" = "?" ] || [ "$2" = "?" ] || [ "$3" = "?" ]; then
+        row "  instructions to first paint" "offscreen" "callgrind failed" "" "" "" ""
+        return
+    fi
+    row "  instructions to first paint" "offscreen" "$(calc "%.1f M" "$1 / 1e6")" "$(calc "%.1f M" "$2 / 1e6")" \
+        "$(calc "%.3f" "$1 / $2")" "$(calc "%.1f M" "$3 / 1e6")" "(callgrind, median of 3)"
 }
 memory_row() {  # PLATFORM bare course text
-    local over; over="$(calc "%.1f" "($3 - $2) / 1024")"
-    row "2 peak memory, all 14 windows shown" "$1" "$(calc "%.1f MB" "$3 / 1024")" "$(calc "%.1f MB bare" "$2 / 1024")" \
-        "+$over MB" "<= +6 MB: $(verdict "$over <= 6")"
-    row "  baseline with one text label" "$1" "" "$(calc "%.1f MB" "$4 / 1024")" "$(calc "+%.1f MB" "($3 - $4) / 1024")" \
-        "(the floor of text)"
+    local over; over="$(calc "%.1f" "($3 - $4) / 1024")"
+    row "2 peak memory, all 14 windows shown" "$1" "$(calc "%.1f MB" "$3 / 1024")" "$(calc "%.1f MB" "$4 / 1024")" \
+        "+$over MB" "$(calc "%.1f MB" "$2 / 1024")" "<= +3 MB: $(verdict "$over <= 3")"
 }
 startup_rows offscreen "${s_off[0]}" "${s_off[1]}" "${s_off[2]}"
 [ $have_x = 1 ] && startup_rows "Xvfb" "${s_x[0]}" "${s_x[1]}" "${s_x[2]}"
+if [ $have_valgrind = 1 ]; then
+    instruction_row "$ir_course" "$ir_text" "$ir_bare"
+else
+    row "  instructions to first paint" "offscreen" "no valgrind" "" "" "" "(skipped)"
+fi
 memory_row offscreen "${m_off[0]}" "${m_off[1]}" "${m_off[2]}"
 [ $have_x = 1 ] && memory_row "Xvfb" "${m_x[0]}" "${m_x[1]}" "${m_x[2]}"
 hl_total="$(value median_total_ms "$headless")"
-row "3 whole course, handler time" "headless" "$(calc "%.3f ms" "$hl_total")" "" "" "< 5 ms: $(verdict "$hl_total < 5")"
-row "  whole course on the widgets" "offscreen" "$(calc "%.1f ms" "${w_off[0]}")" "" "" "< 300 ms: $(verdict "${w_off[0]} < 300")"
-[ $have_x = 1 ] && row "  whole course on the widgets" "Xvfb" "$(calc "%.1f ms" "${w_x[0]}")" "" "" "(no goal)"
-row "4 slowest click to repaint" "offscreen" "$(calc "%.2f ms" "${w_off[2]}")" "" "" "< 4 ms: $(verdict "${w_off[2]} < 4")"
-[ $have_x = 1 ] && row "4 slowest click to repaint" "Xvfb" "$(calc "%.2f ms" "${w_x[2]}")" "" "" "(no goal)"
+row "3 whole course, handler time" "headless" "$(calc "%.3f ms" "$hl_total")" "" "" "" "< 5 ms: $(verdict "$hl_total < 5")"
+row "  whole course on the widgets" "offscreen" "$(calc "%.1f ms" "${w_off[0]}")" "" "" "" "< 300 ms: $(verdict "${w_off[0]} < 300")"
+[ $have_x = 1 ] && row "  whole course on the widgets" "Xvfb" "$(calc "%.1f ms" "${w_x[0]}")" "" "" "" "(no goal)"
+row "4 slowest click to repaint" "offscreen" "$(calc "%.2f ms" "${w_off[2]}")" "" "" "" "< 4 ms: $(verdict "${w_off[2]} < 4")"
+[ $have_x = 1 ] && row "4 slowest click to repaint" "Xvfb" "$(calc "%.2f ms" "${w_x[2]}")" "" "" "" "(no goal)"
 
 echo
 echo "Details"
@@ -213,9 +252,6 @@ if [ $callgrind = 1 ]; then
     echo
     if command -v valgrind >/dev/null; then
         out="$scratch/callgrind.out"
-        # A fixed environment and no address randomisation, so that the count repeats exactly.
-        norandom=()
-        command -v setarch >/dev/null && norandom=("$(command -v setarch)" -R)
         (cd / && env -i "${norandom[@]}" "$(command -v valgrind)" --tool=callgrind --collect-atstart=no \
             --toggle-collect='*walkRoad*' --callgrind-out-file="$out" "$bin/bench_walk_headless" --once >/dev/null 2>&1)
         echo "- callgrind: one headless walk of the whole course, $(awk '$1 == "totals:" || $1 == "summary:" { print $2; exit }' "$out") instructions"

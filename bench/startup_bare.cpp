@@ -1,10 +1,12 @@
 // The toolkit's floor: a bare Qt Widgets window of the welcome window's client size and border
 // flags, with nothing in it. Prints the time from launch to the end of its first paint, then
 // (with --memory) its peak resident memory, and exits. With --text the window holds one label
-// of the welcome text in the default font: the floor of any window that shows text.
+// of the welcome text and one push button, in the default font: the floor of any window that
+// shows words.
 
 #include <QApplication>
 #include <QLabel>
+#include <QPushButton>
 #include <QScreen>
 #include <QWidget>
 #include <cmath>
@@ -44,9 +46,12 @@ int main(int argc, char** argv) {
                                  &window);
         label->setWordWrap(true);
         label->setGeometry(px(720), px(360), px(4215), px(1215));
+        auto* button = new QPushButton(QStringLiteral("Continue"), &window);
+        button->setGeometry(px(6360), px(2040), px(855), px(375));
     }
 
     watch.onPainted = [&](QWidget*) {
+        tarvolo::bench::firstPaintReached();
         std::printf("startup_ms %.3f\n", tarvolo::bench::msSinceLaunch());
         // As the course's: to main, the application object, (no look), the window shown.
         std::printf("phases_ms %.3f %.3f %.3f %.3f\n", atMain, atApplication, atApplication, atShown);

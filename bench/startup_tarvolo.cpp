@@ -35,7 +35,7 @@ void breakDownWelcomeWindow(const WindowLayout& layout, qt::PictureStore& pictur
     };
     (void)QFontDatabase::families();
     lap("font_database");
-    const QString face = QString::fromUtf8(fontFace);
+    const QString face = QFont::substitute(QString::fromUtf8(fontFace));
     std::vector<Font> fonts;
     for (const ControlLayout& c : layout.controls)
         if (c.kind != ControlKind::Image && c.kind != ControlKind::Line && std::ranges::find(fonts, c.font) == fonts.end())
@@ -91,6 +91,7 @@ int main(int argc, char** argv) {
         if (window != toolkit.window(order[current]))
             return;
         if (current == 0) {
+            bench::firstPaintReached();
             std::printf("startup_ms %.3f\n", bench::msSinceLaunch());
             // Where the time went: to main (loading, static set-up), the application object,
             // the look, building and showing the welcome window, its first paint.

@@ -36,9 +36,10 @@ void applyLook(QApplication& app) {
 
 // The stored face is mapped to Liberation Sans (applyLook), drawn 5% narrower: at these small
 // sizes that brings its widths close to the ones the layouts were drawn for, so that texts such
-// as "Use the toolbox to place pictures." stay on the lines their labels allow.
+// as "Use the toolbox to place pictures." stay on the lines their labels allow. The font asks for
+// the stand-in by its own name: a name the font database lacks costs a fallback search first.
 QFont controlFont(Font f) {
-    QFont font(QString::fromUtf8(fontFace));
+    QFont font(QFont::substitute(QString::fromUtf8(fontFace)));
     font.setPointSizeF(f.points);
     font.setBold(f.bold);
     font.setStretch(95);

@@ -14,9 +14,14 @@ namespace tarvolo::qt {
 
 class PictureStore {
 public:
-    // The picture at its own size: the bitmap whole, an icon's 32x32 image, the GIF's one image.
-    // It is drawn at a whole number of screen pixels to each of its pixels (pictureRatio).
+    // The picture at its own size: the bitmap (as far as showAtMost allows), an icon's 32x32
+    // image, the GIF's one image. It is drawn at a whole number of screen pixels to each of its
+    // pixels (pictureRatio).
     const QPixmap& pixmap(Picture p) { return load(p).pixmap; }
+    // Keeps only the top-left part of the picture that covers `area` (logical pixels): a
+    // background that no window showing it can show beyond (it is drawn from the client area's
+    // top-left corner).
+    void showAtMost(Picture p, QSize area);
     // All the picture's images (an icon's 32x32 and 16x16), for title bars.
     const QIcon& icon(Picture p) { return load(p).icon; }
     // The pointer made from the picture's image (an icon's 32x32), hot spot at its top-left
@@ -34,6 +39,7 @@ private:
 
     std::array<std::optional<Loaded>, pictureCount + 1> m_loaded;
     std::array<std::optional<QCursor>, pictureCount + 1> m_cursors;
+    std::array<QSize, pictureCount + 1> m_shownArea;  // in the picture's pixels; invalid: the whole picture
     int m_filesRead = 0;
 };
 

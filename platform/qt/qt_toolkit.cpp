@@ -69,7 +69,32 @@ QWidget* QtToolkit::widget(ControlRef c) const {
 }
 
 void QtToolkit::createWindow(const WindowRegistry& r, WindowId id) {
+    if (!m_backgroundsSized) {
+        m_backgroundsSized = true;
+        sizeBackgrounds(r);
+    }
     build(m_windows[slot(id)], r.layoutOf(id), *r.find(id));
+}
+
+// A background is drawn at its own size from the client area's top-left corner, so no window
+// shows more of it than its client area: the store keeps only the part the largest window that
+// shows it can show, at the screen's resolution. A window the learner can resize may show it all.
+void QtToolkit::sizeBackgrounds(const WindowRegistry& r) {
+    std::array<QSize, pictureCount + 1> area{};
+    std::array<bool, pictureCount + 1> whole{};
+    for (int i = 0; i < windowCount; ++i) {
+        const WindowLayout& layout = r.layoutOf(static_cast<WindowId>(i));
+        const auto p = static_cast<std::size_t>(layout.picture);
+        if (layout.picture == Picture::None)
+            continue;
+        if (layout.borderStyle == BorderStyle::FixedSingle)
+            area[p] = area[p].expandedTo(QSize(pixels(layout.width), pixels(layout.height)));
+        else
+            whole[p] = true;
+    }
+    for (std::size_t p = 1; p < area.size(); ++p)
+        if (area[p].isValid() && !whole[p])
+            m_pictures.showAtMost(static_cast<Picture>(p), area[p]);
 }
 
 void QtToolkit::build(Window& w, const WindowLayout& layout, const WindowState& state) {

@@ -53,6 +53,7 @@ private:
     QWidget* makeControl(QWidget* parent, const ControlLayout& c, const ControlState& s);
     void apply(QWidget* widget, const ControlLayout& c, const ControlState& s, Property p);
     void warmUp();
+    void sizeBackgrounds(const WindowRegistry& r);
 
     WindowRegistry* m_registry = nullptr;
     PictureStore m_pictures;
@@ -60,6 +61,7 @@ private:
     std::vector<WindowId> m_shownOrder;
     bool m_ended = false;
     bool m_warmUpPlanned = false;
+    bool m_backgroundsSized = false;
 };
 
 }  // namespace tarvolo::qt
