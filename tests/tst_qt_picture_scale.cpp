@@ -17,6 +17,8 @@
 using namespace tarvolo;
 using tarvolo::testing::QtCourse;
 
+Q_DECLARE_METATYPE(tarvolo::WindowId)
+
 namespace {
 
 int wholeScale() { return std::max(1, int(std::floor(qApp->devicePixelRatio() + 1e-6))); }
@@ -67,6 +69,26 @@ private slots:
         window.resize(200, 150);
         const QImage drawn = window.grab().toImage().convertToFormat(QImage::Format_ARGB32);
         QVERIFY(holdsScaled(drawn, source(Picture::SkyBackground), wholeScale(), QRect(0, 0, 100, 80)));
+    }
+
+    // The store keeps only the part of the sky the windows show, yet all of it that the widest
+    // and the tallest window show at this scale.
+    void skyCoversEveryWindow_data() {
+        QTest::addColumn<WindowId>("id");
+        QTest::newRow("Form4, the widest") << WindowId::Form4;
+        QTest::newRow("Form10, the tallest") << WindowId::Form10;
+    }
+    void skyCoversEveryWindow() {
+        QFETCH(WindowId, id);
+        QtCourse c;
+        c.registry.show(id);
+        const QPixmap& sky = c.toolkit.pictures().pixmap(Picture::SkyBackground);
+        const QSize client = c.window(id)->size();
+        const qreal ratio = sky.devicePixelRatio();
+        QVERIFY2(sky.width() >= std::min(640, int(std::ceil(client.width() * ratio))) &&
+                     sky.height() >= std::min(480, int(std::ceil(client.height() * ratio))),
+                 qPrintable(QString("%1x%2 sky pixels kept for a client area of %3x%4")
+                                .arg(sky.width()).arg(sky.height()).arg(client.width()).arg(client.height())));
     }
 
     // The buttons' pointer: HandCursor's 32x32 pixels at the whole scale.
