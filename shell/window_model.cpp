@@ -53,11 +53,16 @@ std::optional<ControlRef> firstFocus(const WindowRegistry& registry, WindowId id
     const WindowState* w = registry.find(id);
     if (!w)
         return std::nullopt;
-    const WindowLayout& layout = registry.layoutOf(id);
-    for (std::size_t i : tabOrder(layout))
-        if (const ControlState& s = w->controls[i]; s.visible && s.enabled)
-            return layout.controls[i].ref;
-    return std::nullopt;
+    // The lowest TabIndex among the controls that can take the focus now; on a tie, the earlier row,
+    // as in tabOrder.
+    const ControlLayout* first = nullptr;
+    for (const ControlLayout& c : registry.layoutOf(id).controls)
+        if (const ControlState& s = w->controls[c.ref.index];
+            takesFocus(c.kind) && s.visible && s.enabled && (!first || c.tabIndex < first->tabIndex))
+            first = &c;
+    if (!first)
+        return std::nullopt;
+    return first->ref;
 }
 
 WindowRegistry::WindowRegistry(const LayoutCatalogue& catalogue, Toolkit& toolkit)
@@ -76,8 +81,10 @@ WindowState& WindowRegistry::use(WindowId id) {
     w.controls.reserve(layout.controls.size());
     for (std::size_t i = 0; i < layout.controls.size(); ++i) {
         const ControlLayout& c = layout.controls[i];
-        if (!rowInPlace(id, i, c))
-            throw std::logic_error("layout row out of place or misnamed: " + std::string(windowName(id)) + "." +
+        // Each window's table is checked whole when it compiles (rowsInPlace); a catalogue of
+        // other tables still cannot put a row out of place.
+        if (c.ref.window != id || c.ref.index != i)
+            throw std::logic_error("layout row out of place: " + std::string(windowName(id)) + "." +
                                    std::string(c.ref.name));
         w.controls.push_back({std::string(c.caption), c.visible, c.enabled, c.foreColor, c.value});
     }

@@ -26,7 +26,8 @@ std::string_view windowName(WindowId id);
 
 // A control named by its window and its place in that window's layout table. The constants that
 // name them (Form5::Label8) are declared beside each window's layout, so a misspelt name fails
-// the build; the registry checks on creation that every table row carries its own place.
+// the build, and each window file checks its table as it compiles (rowsInPlace); the registry
+// still checks on creation that every row carries its own place.
 struct ControlRef {
     WindowId window;
     std::uint8_t index;
