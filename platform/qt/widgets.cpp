@@ -91,11 +91,7 @@ namespace {
 // onto lines of their own were counted in a face whose spaces are that wide, and the 5% narrower
 // stand-in would let the next entry creep back onto the line. Single spaces keep the narrow width
 // that keeps the texts' words on the lines their labels allow.
-struct WrappedLine {
-    int start, length;  // in the text, the spaces that end it included
-    qreal y, height;
-};
-std::vector<WrappedLine> wrapLines(const QString& text, const QFont& font, int width) {
+std::vector<LabelWidget::Line> wrapLines(const QString& text, const QFont& font, int width) {
     QTextCharFormat natural;
     natural.setFontStretch(100);
     QList<QTextLayout::FormatRange> runs;
@@ -112,7 +108,7 @@ std::vector<WrappedLine> wrapLines(const QString& text, const QFont& font, int w
     option.setWrapMode(QTextOption::WordWrap);
     layout.setTextOption(option);
     layout.setFormats(runs);
-    std::vector<WrappedLine> lines;
+    std::vector<LabelWidget::Line> lines;
     qreal y = 0;
     layout.beginLayout();
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
@@ -134,17 +130,29 @@ QString withoutTrailingSpaces(QString line) {
 
 }  // namespace
 
+const std::vector<LabelWidget::Line>& LabelWidget::lines() const {
+    const int width = contentsRect().width();
+    if (width != m_linesWidth || text() != m_linesText || font() != m_linesFont) {
+        m_lines = wrapLines(text(), font(), width);
+        m_linesText = text();
+        m_linesFont = font();
+        m_linesWidth = width;
+    }
+    return m_lines;
+}
+
 QStringList LabelWidget::wrappedLines() const {
     if (!wordWrap())
         return {text()};
     QStringList out;
-    for (const WrappedLine& line : wrapLines(text(), font(), contentsRect().width()))
+    for (const Line& line : lines())
         out << withoutTrailingSpaces(text().mid(line.start, line.length));
     return out;
 }
 
 void LabelWidget::paintEvent(QPaintEvent* event) {
-    if (!wordWrap()) {
+    // Without a run of spaces the lines are Qt's own, and Qt draws them.
+    if (!wordWrap() || !text().contains(QLatin1String("  "))) {
         QLabel::paintEvent(event);
         return;
     }
@@ -152,7 +160,7 @@ void LabelWidget::paintEvent(QPaintEvent* event) {
     // wrap would have put it; what does not fit is cut off at the bottom edge.
     QPainter painter(this);
     const QRect box = contentsRect();
-    for (const WrappedLine& line : wrapLines(text(), font(), box.width())) {
+    for (const Line& line : lines()) {
         painter.save();
         painter.translate(box.left(), box.top() + line.y);
         style()->drawItemText(&painter, QRect(0, 0, box.width(), qCeil(line.height)), Qt::AlignLeft | Qt::AlignTop,

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QWidget>
 #include <functional>
+#include <vector>
 
 #include "shell/window_model.h"
 
@@ -71,14 +72,27 @@ public:
     // The lines the label draws, top to bottom, without the spaces that end a line at a break.
     QStringList wrappedLines() const;
 
+    struct Line {
+        int start, length;  // in the text, the spaces that end it included
+        qreal y, height;
+    };
+
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // The lines of the text at the label's width, laid out again only when the text, the font or
+    // the width has changed since the last time.
+    const std::vector<Line>& lines() const;
+
     std::function<void()> m_onClick;
     bool m_pressed = false;
+    mutable std::vector<Line> m_lines;
+    mutable QString m_linesText;
+    mutable QFont m_linesFont;
+    mutable int m_linesWidth = -1;
 };
 
 // A one-line text field. A locked one still takes the focus, the caret and a selection, which
