@@ -21,6 +21,13 @@ std::size_t slot(WindowId id) { return static_cast<std::size_t>(windowIndex(id))
 
 QColor colour(Rgb c) { return QColor(c.r, c.g, c.b); }
 
+// The window manager draws a title in its own font, commonly the system font in bold.
+QFont captionFont() {
+    QFont title = QApplication::font();
+    title.setBold(true);
+    return title;
+}
+
 // Stacking: push buttons, check boxes and text boxes lie above labels, images and lines.
 bool upperLayer(ControlKind k) {
     return k == ControlKind::CommandButton || k == ControlKind::CheckBox || k == ControlKind::TextBox;
@@ -261,14 +268,24 @@ void QtToolkit::controlChanged(const WindowRegistry& r, ControlRef c, Property p
 void QtToolkit::warmUp() {
     if (!m_registry)
         return;
-    std::vector<Font> fonts;
+    // Each font at the width its controls draw it, and a word-wrapped label's font also at the
+    // natural width at which the label counts its column runs of spaces.
+    std::vector<QFont> fonts;
     for (int i = 0; i < windowCount; ++i)
-        for (const ControlLayout& c : m_registry->layoutOf(static_cast<WindowId>(i)).controls)
-            if (std::ranges::find(fonts, c.font) == fonts.end())
-                fonts.push_back(c.font);
-    for (Font f : fonts)
-        (void)QFontMetrics(controlFont(f)).height();
+        for (const ControlLayout& c : m_registry->layoutOf(static_cast<WindowId>(i)).controls) {
+            QFont font = controlFont(c.font);
+            if (std::ranges::find(fonts, font) == fonts.end())
+                fonts.push_back(font);
+            if (c.kind == ControlKind::Label && !c.autoSize && setsOutColumns(QString::fromUtf8(c.caption))) {
+                font.setStretch(100);
+                if (std::ranges::find(fonts, font) == fonts.end())
+                    fonts.push_back(font);
+            }
+        }
+    for (const QFont& font : fonts)
+        (void)QFontMetrics(font).height();
     (void)QFontMetrics(QApplication::font()).height();
+    (void)QFontMetrics(captionFont()).height();
     for (int p = 1; p <= pictureCount; ++p)
         (void)m_pictures.pixmap(static_cast<Picture>(p));
 }
@@ -309,11 +326,9 @@ void QtToolkit::hideWindow(const WindowRegistry&, WindowId id) {
 namespace {
 
 int captionRoom(const QString& caption) {
-    // The window manager draws the title in its own font, commonly the system font in bold, beside
-    // its icon and buttons: room for the icon and four buttons of a generous title bar's height.
-    QFont title = QApplication::font();
-    title.setBold(true);
-    const QFontMetrics metrics(title);
+    // Beside the title, the window manager's icon and buttons: room for the icon and four buttons
+    // of a generous title bar's height.
+    const QFontMetrics metrics(captionFont());
     const int button = std::max(24, metrics.height() * 2);
     return metrics.horizontalAdvance(caption) + 5 * button;
 }

@@ -86,12 +86,15 @@ void LabelWidget::mouseReleaseEvent(QMouseEvent* event) {
 
 namespace {
 
-// The lines of a word-wrapped text as Qt breaks them, except that each space of a run of two or
-// more counts at the face's natural width: the runs of spaces that push the entries of a list
-// onto lines of their own were counted in a face whose spaces are that wide, and the 5% narrower
-// stand-in would let the next entry creep back onto the line. Single spaces keep the narrow width
-// that keeps the texts' words on the lines their labels allow.
-std::vector<LabelWidget::Line> wrapLines(const QString& text, const QFont& font, int width) {
+constexpr QLatin1StringView columnSpaces("   ");
+
+// The lines of a word-wrapped text as Qt breaks them, except that each space of a column run
+// counts at the face's natural width: the runs of spaces that push the entries of a list onto
+// lines of their own were counted in a face whose spaces are that wide, and the 5% narrower
+// stand-in would let the next entry creep back onto the line. Other spaces keep the narrow width
+// that keeps the texts' words on the lines their labels allow. The spaces that end a line at a
+// break are left out.
+QStringList wrapLines(const QString& text, const QFont& font, int width) {
     QTextCharFormat natural;
     natural.setFontStretch(100);
     QList<QTextLayout::FormatRange> runs;
@@ -99,7 +102,7 @@ std::vector<LabelWidget::Line> wrapLines(const QString& text, const QFont& font,
         qsizetype j = i;
         while (j < text.size() && text[j] == QLatin1Char(' '))
             ++j;
-        if (j - i >= 2)
+        if (j - i >= columnSpaces.size())
             runs.append({static_cast<int>(i), static_cast<int>(j - i), natural});
         i = j > i ? j : i + 1;
     }
@@ -108,29 +111,24 @@ std::vector<LabelWidget::Line> wrapLines(const QString& text, const QFont& font,
     option.setWrapMode(QTextOption::WordWrap);
     layout.setTextOption(option);
     layout.setFormats(runs);
-    std::vector<LabelWidget::Line> lines;
-    qreal y = 0;
+    QStringList lines;
     layout.beginLayout();
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
         line.setLineWidth(width);
-        // Line to line, the whole pixels above and below the baseline, as Qt's own wrap steps.
-        const qreal height = qCeil(line.ascent()) + qCeil(line.descent());
-        lines.push_back({line.textStart(), line.textLength(), y, height});
-        y += height;
+        QString shown = text.mid(line.textStart(), line.textLength());
+        while (shown.endsWith(QLatin1Char(' ')))
+            shown.chop(1);
+        lines << shown;
     }
     layout.endLayout();
     return lines;
 }
 
-QString withoutTrailingSpaces(QString line) {
-    while (line.endsWith(QLatin1Char(' ')))
-        line.chop(1);
-    return line;
-}
-
 }  // namespace
 
-const std::vector<LabelWidget::Line>& LabelWidget::lines() const {
+bool setsOutColumns(const QString& text) { return text.contains(columnSpaces); }
+
+const QStringList& LabelWidget::lines() const {
     const int width = contentsRect().width();
     if (width != m_linesWidth || text() != m_linesText || font() != m_linesFont) {
         m_lines = wrapLines(text(), font(), width);
@@ -141,32 +139,19 @@ const std::vector<LabelWidget::Line>& LabelWidget::lines() const {
     return m_lines;
 }
 
-QStringList LabelWidget::wrappedLines() const {
-    if (!wordWrap())
-        return {text()};
-    QStringList out;
-    for (const Line& line : lines())
-        out << withoutTrailingSpaces(text().mid(line.start, line.length));
-    return out;
-}
+QStringList LabelWidget::wrappedLines() const { return wordWrap() ? lines() : QStringList{text()}; }
 
 void LabelWidget::paintEvent(QPaintEvent* event) {
-    // Without a run of spaces the lines are Qt's own, and Qt draws them.
-    if (!wordWrap() || !text().contains(QLatin1String("  "))) {
+    // Without a column run the lines are Qt's own, and Qt draws them.
+    if (!wordWrap() || !setsOutColumns(text())) {
         QLabel::paintEvent(event);
         return;
     }
-    // Each line as the style draws a one-line text (the disabled look included), where Qt's own
-    // wrap would have put it; what does not fit is cut off at the bottom edge.
+    // The lines as broken above, drawn in one go as the style draws a label's text (the disabled
+    // look included); what does not fit is cut off at the bottom edge.
     QPainter painter(this);
-    const QRect box = contentsRect();
-    for (const Line& line : lines()) {
-        painter.save();
-        painter.translate(box.left(), box.top() + line.y);
-        style()->drawItemText(&painter, QRect(0, 0, box.width(), qCeil(line.height)), Qt::AlignLeft | Qt::AlignTop,
-                              palette(), isEnabled(), text().mid(line.start, line.length), foregroundRole());
-        painter.restore();
-    }
+    style()->drawItemText(&painter, contentsRect(), Qt::AlignLeft | Qt::AlignTop, palette(), isEnabled(),
+                          lines().join(QLatin1Char('\n')), foregroundRole());
 }
 
 // Turns away every change to a locked field's text: typed keys, deletions, cutting, pasting,

@@ -8,7 +8,6 @@
 #include <QPushButton>
 #include <QWidget>
 #include <functional>
-#include <vector>
 
 #include "shell/window_model.h"
 
@@ -64,18 +63,18 @@ protected:
     bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
 };
 
+// Whether a text sets words out in columns with runs of three spaces or more, as the simulated
+// property lists do; shorter runs (a double space after a sentence) are ordinary spacing.
+bool setsOutColumns(const QString& text);
+
 // A label that takes a click anywhere in its rectangle. A word-wrapped label breaks its lines
-// itself (wrappedLines), so that a run of spaces keeps the width the layouts counted on.
+// itself (wrappedLines), so that a run of spaces that sets out columns keeps the width the layouts
+// counted on.
 class LabelWidget final : public QLabel {
 public:
     explicit LabelWidget(QWidget* parent, std::function<void()> onClick);
     // The lines the label draws, top to bottom, without the spaces that end a line at a break.
     QStringList wrappedLines() const;
-
-    struct Line {
-        int start, length;  // in the text, the spaces that end it included
-        qreal y, height;
-    };
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -85,11 +84,11 @@ protected:
 private:
     // The lines of the text at the label's width, laid out again only when the text, the font or
     // the width has changed since the last time.
-    const std::vector<Line>& lines() const;
+    const QStringList& lines() const;
 
     std::function<void()> m_onClick;
     bool m_pressed = false;
-    mutable std::vector<Line> m_lines;
+    mutable QStringList m_lines;
     mutable QString m_linesText;
     mutable QFont m_linesFont;
     mutable int m_linesWidth = -1;
