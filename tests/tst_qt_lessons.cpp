@@ -3,6 +3,8 @@
 // lesson 2 wraps one name or value to a line.
 
 #include <QApplication>
+#include <QPainter>
+#include <QStyle>
 #include <QImage>
 #include <QLabel>
 #include <QTest>
@@ -27,17 +29,16 @@ Q_DECLARE_METATYPE(tarvolo::ControlRef)
 namespace {
 
 // The rows of text drawn in an image: runs of pixel rows that hold a dark pixel.
-int textRows(const QImage& image) {
-    int rows = 0;
-    bool inRow = false;
-    for (int y = 0; y < image.height(); ++y) {
-        bool dark = false;
-        for (int x = 0; x < image.width() && !dark; ++x)
-            dark = qGray(image.pixel(x, y)) < 128;
-        rows += dark && !inRow;
-        inRow = dark;
-    }
-    return rows;
+// How wide the ink of an image is, from its leftmost to its rightmost dark pixel (0: none).
+int inkWidth(const QImage& image) {
+    int left = image.width(), right = -1;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qGray(image.pixel(x, y)) < 128) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+    return right < 0 ? 0 : right - left + 1;
 }
 
 }  // namespace
@@ -110,11 +111,25 @@ private slots:
         const QFontMetricsF metrics(widget->font());
         const int pitch = qCeil(metrics.ascent()) + qCeil(metrics.descent());
         QVERIFY(pitch * lines.size() <= widget->height());
-        // Drawn as laid out: ink in each line's band, none below the last.
+        // Drawn as laid out: each line's band holds ink as wide as that line's text, and nothing
+        // is drawn below the last.
         const QImage drawn = widget->grab().toImage();
         for (int line = 0; line <= lines.size(); ++line) {
             const int from = line * pitch, to = std::min(drawn.height(), from + pitch);
-            QCOMPARE(textRows(drawn.copy(0, from, drawn.width(), to - from)) > 0, line < lines.size());
+            const int width = inkWidth(drawn.copy(0, from, drawn.width(), to - from));
+            int expected = 0;  // the line's text drawn alone, as the style draws a label's text
+            if (line < lines.size()) {
+                QImage alone(drawn.width(), to - from, QImage::Format_ARGB32);
+                alone.fill(Qt::white);
+                QPainter painter(&alone);
+                painter.setFont(widget->font());
+                widget->style()->drawItemText(&painter, alone.rect(), Qt::AlignLeft | Qt::AlignTop, widget->palette(),
+                                              true, lines[line], QPalette::WindowText);
+                painter.end();
+                expected = inkWidth(alone);
+            }
+            QVERIFY2(std::abs(width - expected) <= 1,
+                     qPrintable(QString("line %1 is drawn %2 px wide, %3 expected").arg(line).arg(width).arg(expected)));
         }
     }
 };

@@ -194,14 +194,19 @@ private slots:
         QCOMPARE(field->cursorPosition(), int(field->text().size()));
         QVERIFY(!field->hasSelectedText());
 
-        // The caret: a dark column at its place, past the end of the text.
-        const QImage drawn = field->grab().toImage();
+        // The caret: what the focused field draws beyond the same field without the focus, in the
+        // narrow column where the caret stands past the end of the text.
+        const QImage focused = field->grab().toImage();
         const QRect caret = field->inputMethodQuery(Qt::ImCursorRectangle).toRect();
-        int dark = 0;
+        field->clearFocus();
+        const QImage unfocused = field->grab().toImage();
+        int differ = 0;
         for (int y = caret.top(); y <= caret.bottom(); ++y)
-            for (int x = caret.left(); x <= caret.right(); ++x)
-                dark += qGray(drawn.pixel(x, y)) < 128 ? 1 : 0;
-        QVERIFY2(dark >= caret.height() / 2, qPrintable(QString("%1 dark pixels in %2 rows").arg(dark).arg(caret.height())));
+            for (int x = caret.center().x() - 1; x <= caret.center().x() + 1; ++x)
+                differ += focused.pixel(x, y) != unfocused.pixel(x, y) ? 1 : 0;
+        QVERIFY2(differ >= caret.height() / 2,
+                 qPrintable(QString("%1 pixels of the caret in %2 rows").arg(differ).arg(caret.height())));
+        field->setFocus(Qt::TabFocusReason);
 
         QTest::keyClick(field, Qt::Key_Home, Qt::ShiftModifier);
         QCOMPARE(field->selectedText(), QString("form1.hide"));
