@@ -187,6 +187,7 @@ QWidget* QtToolkit::makeControl(QWidget* parent, const ControlLayout& c, const C
     case ControlKind::TextBox: {
         auto* field = new TextFieldWidget(QString::fromStdString(s.caption), c.locked, parent);
         field->setMaxLength(std::numeric_limits<int>::max());
+        field->setCursorPosition(0);  // shown from its start until it takes the focus
         QObject::connect(field, &QLineEdit::textEdited, field, [this, ref](const QString& text) {
             if (m_registry)
                 m_registry->learnerEdit(ref, text.toStdString());

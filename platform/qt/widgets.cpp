@@ -173,16 +173,30 @@ TextFieldWidget::TextFieldWidget(const QString& text, bool locked, QWidget* pare
 
 void TextFieldWidget::focusInEvent(QFocusEvent* event) {
     QLineEdit::focusInEvent(event);
-    switch (event->reason()) {
-    case Qt::TabFocusReason:
-    case Qt::BacktabFocusReason:
-    case Qt::OtherFocusReason:
-    case Qt::ShortcutFocusReason:
-        deselect();
-        end(false);
-        break;
-    default: break;  // a click places the caret itself; a window's return keeps it where it was
+    const Qt::FocusReason reason = event->reason();
+    const bool given = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+                       reason == Qt::OtherFocusReason || reason == Qt::ShortcutFocusReason;
+    // Focus given by Tab or by the program, and the first focus that no click placed (the program's,
+    // arriving as the window comes back from a message box): the caret at the end, nothing
+    // selected. A click places the caret itself; a window's later return keeps it where it was.
+    if (given || (!m_focusedBefore && reason != Qt::MouseFocusReason))
+        caretToEnd();
+    m_focusedBefore = true;
+}
+
+void TextFieldWidget::keyPressEvent(QKeyEvent* event) {
+    // Keys can reach the focus of a window that has not told it so (one not yet active, or with no
+    // window manager): the first of them finds the caret where a given focus would put it.
+    if (!m_focusedBefore) {
+        m_focusedBefore = true;
+        caretToEnd();
     }
+    QLineEdit::keyPressEvent(event);
+}
+
+void TextFieldWidget::caretToEnd() {
+    deselect();
+    end(false);
 }
 
 ImageWidget::ImageWidget(QWidget* parent, const QPixmap* picture) : QWidget(parent), m_picture(picture) {

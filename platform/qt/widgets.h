@@ -67,13 +67,14 @@ protected:
 // property lists do; shorter runs (a double space after a sentence) are ordinary spacing.
 bool setsOutColumns(const QString& text);
 
-// A label that takes a click anywhere in its rectangle. A word-wrapped label breaks its lines
-// itself (wrappedLines), so that a run of spaces that sets out columns keeps the width the layouts
-// counted on.
+// A label that takes a click anywhere in its rectangle. A word-wrapped label whose text sets out
+// columns breaks and draws its lines itself, so that those runs of spaces keep the width the layouts
+// counted on; every other label is drawn by Qt as it stands.
 class LabelWidget final : public QLabel {
 public:
     explicit LabelWidget(QWidget* parent, std::function<void()> onClick);
-    // The lines the label draws, top to bottom, without the spaces that end a line at a break.
+    // The lines the label shows, top to bottom, without the spaces that end a line at a break
+    // (without columns, the same breaks as Qt's own wrap).
     QStringList wrappedLines() const;
 
 protected:
@@ -95,8 +96,9 @@ private:
 };
 
 // A one-line text field. A locked one still takes the focus, the caret and a selection, which
-// it copies, and shows the text pointer; every edit of its text is turned away. Focus that Tab
-// or the program gives puts the caret at the end of the text with nothing selected.
+// it copies, and shows the text pointer; every edit of its text is turned away. It is shown from
+// the start of its text; focus that Tab or the program gives puts the caret at the end with
+// nothing selected.
 class TextFieldWidget final : public QLineEdit {
 public:
     TextFieldWidget(const QString& text, bool locked, QWidget* parent);
@@ -104,9 +106,13 @@ public:
 
 protected:
     void focusInEvent(QFocusEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void caretToEnd();
+
     bool m_locked;
+    bool m_focusedBefore = false;
 };
 
 // A picture at its own size; transparent pixels show what lies beneath.
