@@ -13,9 +13,9 @@
 #include <cstring>
 #include <vector>
 
+#include "app/start.h"
 #include "bench/bench_util.h"
 #include "bench/paint_watch.h"
-#include "platform/qt/look.h"
 #include "platform/qt/qt_toolkit.h"
 #include "shell/course.h"
 
@@ -70,16 +70,13 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     const double atApplication = bench::msSinceLaunch();
     bench::PaintWatch watch(app);
-    QApplication::setApplicationName(QStringLiteral("Tarvolo"));
-    QGuiApplication::setDesktopFileName(QStringLiteral("org.tarvolo.Tarvolo"));
-    QApplication::setQuitOnLastWindowClosed(false);
-    qt::applyLook(app);
+    setUpApplication(app);
     const double atLook = bench::msSinceLaunch();
     double atBuild = 0, atShown = 0;
 
-    qt::QtToolkit toolkit;
-    WindowRegistry registry(courseLayouts(), toolkit);
-    toolkit.attach(registry);
+    Program program;
+    qt::QtToolkit& toolkit = program.toolkit;
+    WindowRegistry& registry = program.registry;
 
     // The welcome window first, as the course starts; then every other one in turn.
     std::array<WindowId, windowCount> order{};

@@ -15,10 +15,10 @@
 #include <string>
 #include <vector>
 
+#include "app/start.h"
 #include "bench/bench_util.h"
 #include "bench/course_road.h"
 #include "bench/paint_watch.h"
-#include "platform/qt/look.h"
 #include "platform/qt/qt_toolkit.h"
 #include "shell/course.h"
 
@@ -148,9 +148,7 @@ int main(int argc, char** argv) {
     const bool listSteps = argc > 2 && std::strcmp(argv[2], "--steps") == 0;
     QApplication app(argc, argv);
     previousHandler = qInstallMessageHandler(dropOffscreenWarning);
-    QApplication::setApplicationName(QStringLiteral("Tarvolo"));
-    QApplication::setQuitOnLastWindowClosed(false);
-    qt::applyLook(app);
+    setUpApplication(app);
 
     Walker walker(app);
     WalkTimes cold;
