@@ -28,6 +28,14 @@ QFont captionFont() {
     return title;
 }
 
+int captionRoom(const QString& caption) {
+    // Beside the title, the window manager's icon and buttons: room for the icon and four buttons
+    // of a generous title bar's height.
+    const QFontMetrics metrics(captionFont());
+    const int button = std::max(24, metrics.height() * 2);
+    return metrics.horizontalAdvance(caption) + 5 * button;
+}
+
 // Stacking: push buttons, check boxes and text boxes lie above labels, images and lines.
 bool upperLayer(ControlKind k) {
     return k == ControlKind::CommandButton || k == ControlKind::CheckBox || k == ControlKind::TextBox;
@@ -286,7 +294,7 @@ void QtToolkit::warmUp() {
     for (const QFont& font : fonts)
         (void)QFontMetrics(font).height();
     (void)QFontMetrics(QApplication::font()).height();
-    (void)QFontMetrics(captionFont()).height();
+    (void)captionRoom(QString::fromUtf8(appTitle));  // the title font, with the caption's glyphs
     for (int p = 1; p <= pictureCount; ++p)
         (void)m_pictures.pixmap(static_cast<Picture>(p));
 }
@@ -325,14 +333,6 @@ void QtToolkit::hideWindow(const WindowRegistry&, WindowId id) {
 }
 
 namespace {
-
-int captionRoom(const QString& caption) {
-    // Beside the title, the window manager's icon and buttons: room for the icon and four buttons
-    // of a generous title bar's height.
-    const QFontMetrics metrics(captionFont());
-    const int button = std::max(24, metrics.height() * 2);
-    return metrics.horizontalAdvance(caption) + 5 * button;
-}
 
 void leaveRoomForCaption(QMessageBox& box) {
     // A box sizes itself to its text; a spacer across its grid keeps it wide enough that a short
