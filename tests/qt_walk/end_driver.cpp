@@ -135,15 +135,19 @@ int main(int argc, char** argv) {
         if (!learner.failures().empty())
             return fault(learner.report());
 
-        // The end must stop the event loop at once; if it does not, say so and stop it.
-        QTimer::singleShot(5000, [&] {
-            complain("the event loop was still running 5 s after the end");
-            QCoreApplication::exit(3);
-        });
+        // The end must stop the event loop at once; if it does not, say so and stop it. The clock
+        // starts when the end is asked for, not while the walk or the window manager is waited for.
+        const auto watchTheEnd = [&] {
+            QTimer::singleShot(5000, [&] {
+                complain("the event loop was still running 5 s after the end");
+                QCoreApplication::exit(3);
+            });
+        };
         if (ending == QLatin1String("quit")) {
             learner.begin("back to the menu");
             walk::backToMenu(learner);
             learner.begin("Quit");
+            watchTheEnd();
             learner.click(Form4::Command2);
         } else if (ending == QLatin1String("x11close")) {
             // The window manager's close key on the active window; the end comes through the X server.
@@ -152,14 +156,17 @@ int main(int argc, char** argv) {
             if (!QTest::qWaitForWindowActive(w, 3000) || !windowManagerActivates(w))
                 return fault(w->objectName().toStdString() + " never became the active window");
             QProcess::execute(QStringLiteral("xdotool"), {"key", "--clearmodifiers", "alt+F4"});
+            watchTheEnd();
             return;
         } else if (ending == QLatin1String("wmclose")) {
             QWidget* w = toolkit.window(learner.onScreen().value_or(*target));
             learner.begin("close request for " + w->objectName().toStdString());
+            watchTheEnd();
             w->windowHandle()->close();
         } else {
             QWidget* w = toolkit.window(learner.onScreen().value_or(*target));
             learner.begin("close box of " + w->objectName().toStdString());
+            watchTheEnd();
             w->close();
         }
         if (!registry.ended())
