@@ -279,20 +279,22 @@ void QtToolkit::warmUp() {
         return;
     // Each font at the width its controls draw it, and a word-wrapped label's font also at the
     // natural width at which the label counts its column runs of spaces.
-    std::vector<QFont> fonts;
+    std::vector<Font> fonts, columnFonts;
     for (int i = 0; i < windowCount; ++i)
         for (const ControlLayout& c : m_registry->layoutOf(static_cast<WindowId>(i)).controls) {
-            QFont font = controlFont(c.font);
-            if (std::ranges::find(fonts, font) == fonts.end())
-                fonts.push_back(font);
-            if (c.kind == ControlKind::Label && !c.autoSize && setsOutColumns(QString::fromUtf8(c.caption))) {
-                font.setStretch(100);
-                if (std::ranges::find(fonts, font) == fonts.end())
-                    fonts.push_back(font);
-            }
+            if (std::ranges::find(fonts, c.font) == fonts.end())
+                fonts.push_back(c.font);
+            if (c.kind == ControlKind::Label && !c.autoSize && setsOutColumns(QString::fromUtf8(c.caption)) &&
+                std::ranges::find(columnFonts, c.font) == columnFonts.end())
+                columnFonts.push_back(c.font);
         }
-    for (const QFont& font : fonts)
+    for (Font f : fonts)
+        (void)QFontMetrics(controlFont(f)).height();
+    for (Font f : columnFonts) {
+        QFont font = controlFont(f);
+        font.setStretch(100);
         (void)QFontMetrics(font).height();
+    }
     (void)QFontMetrics(QApplication::font()).height();
     (void)captionRoom(QString::fromUtf8(appTitle));  // the title font, with the caption's glyphs
     for (int p = 1; p <= pictureCount; ++p)
