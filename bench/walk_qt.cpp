@@ -68,9 +68,9 @@ public:
 
     WalkTimes walk() {
         m_times = {};
-        qt::QtToolkit toolkit;
-        WindowRegistry registry(courseLayouts(), toolkit);
-        toolkit.attach(registry);
+        Program program;
+        qt::QtToolkit& toolkit = program.toolkit;
+        WindowRegistry& registry = program.registry;
         startCourse(registry);
         if (!settle(toolkit, registry)) {
             m_times.problem = "the welcome window was never painted";

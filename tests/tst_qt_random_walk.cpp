@@ -48,7 +48,6 @@ class RandomLearner {
 public:
     RandomLearner(std::uint32_t seed, Figures& figures)
         : m_rng(seed), m_figures(figures), m_learner(m_toolkit, m_registry) {
-        m_toolkit.attach(m_registry);
         m_learner.answerPolicy = [this](std::string_view) {
             static constexpr walk::Answer ways[] = {walk::Answer::OkButton, walk::Answer::Enter, walk::Answer::Esc,
                                                     walk::Answer::CloseBox};
@@ -273,8 +272,9 @@ private:
 
     std::mt19937 m_rng;
     Figures& m_figures;
-    qt::QtToolkit m_toolkit;
-    WindowRegistry m_registry{courseLayouts(), m_toolkit};
+    Program m_program;
+    qt::QtToolkit& m_toolkit = m_program.toolkit;
+    WindowRegistry& m_registry = m_program.registry;
     walk::Learner m_learner;
     testing::HeadlessToolkit m_shadowKit;
     WindowRegistry m_shadow{courseLayouts(), m_shadowKit};

@@ -74,9 +74,9 @@ class TestQtTexts : public QObject {
 
 private slots:
     void layoutTextsFit() {
-        qt::QtToolkit toolkit;
-        WindowRegistry registry(courseLayouts(), toolkit);
-        toolkit.attach(registry);
+        Program program;
+        qt::QtToolkit& toolkit = program.toolkit;
+        WindowRegistry& registry = program.registry;
         QStringList failures;
         for (int i = 0; i < windowCount; ++i) {
             const auto id = static_cast<WindowId>(i);
@@ -115,9 +115,9 @@ private slots:
     void writtenTextsFit() {
         QFETCH(ControlRef, control);
         QFETCH(QString, text);
-        qt::QtToolkit toolkit;
-        WindowRegistry registry(courseLayouts(), toolkit);
-        toolkit.attach(registry);
+        Program program;
+        qt::QtToolkit& toolkit = program.toolkit;
+        WindowRegistry& registry = program.registry;
         registry.setCaption(control, text.toStdString());
         const QString why = misfit(toolkit.widget(control), registry.layoutOf(control));
         QVERIFY2(why.isEmpty(), qPrintable(why));

@@ -21,9 +21,9 @@ private slots:
     void initTestCase() { walk::quietOffscreenNotes(); }
 
     void wholeCourse() {
-        qt::QtToolkit toolkit;
-        WindowRegistry registry(courseLayouts(), toolkit);
-        toolkit.attach(registry);
+        Program program;
+        qt::QtToolkit& toolkit = program.toolkit;
+        WindowRegistry& registry = program.registry;
         walk::Learner learner(toolkit, registry);
         std::optional<walk::X11Checks> x11;
         if (QGuiApplication::platformName() == QLatin1String("xcb"))
